@@ -1,0 +1,14 @@
+// The desktop executable: the playable game in a window, and the headless test driver.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::puts("usage: selvarine [--headless] [--frames N]");
+            return 0;
+        }
+    }
+    return 0;
+}
