@@ -21,17 +21,30 @@ Signal fmTone(double hz, double ratio, double index, double indexDecay, double s
 }
 
 Signal pluck(double hz, double seconds) {
-    // A delay line of one period filled with noise, averaged on every pass: the string loses its
-    // highs as it rings.
-    size_t period = std::max<size_t>(2, static_cast<size_t>(std::lround(kSampleRate / hz)));
-    Signal line = noise(static_cast<double>(period) / kSampleRate, static_cast<uint32_t>(hz * 10));
+    // A delay line of one period filled with noise; each pass averages neighbouring samples, so
+    // the string loses its highs as it rings. The averaging delays by half a sample and an
+    // all-pass adds the rest of the fractional period, which keeps high notes in tune.
+    double period = kSampleRate / hz;
+    size_t length = static_cast<size_t>(std::floor(period - 0.5));
+    double fraction = period - 0.5 - static_cast<double>(length);
+    if (fraction < 0.1 && length > 2)
+        --length, fraction += 1.0;
+    length = std::max<size_t>(length, 2);
+    float allPass = static_cast<float>((1.0 - fraction) / (1.0 + fraction));
+
+    Signal line = noise(static_cast<double>(length) / kSampleRate, static_cast<uint32_t>(hz * 10));
     lowpass(line, hz * 6);
     Signal out(samplesFor(seconds + 0.6));
+    float previous = 0.0f, allPassIn = 0.0f, allPassOut = 0.0f;
     for (size_t i = 0; i < out.size(); ++i) {
-        size_t k = i % period;
-        float next = line[(k + 1) % period];
-        out[i] = line[k];
-        line[k] = 0.498f * (line[k] + next);
+        size_t k = i % length;
+        float y = line[k];
+        out[i] = y;
+        float averaged = 0.498f * (y + previous);
+        previous = y;
+        allPassOut = allPass * averaged + allPassIn - allPass * allPassOut;
+        allPassIn = averaged;
+        line[k] = allPassOut;
     }
     applyShape(out, {{0.0, 1.0f}, {seconds, 1.0f}, {seconds + 0.6, 0.0f}});
     return fadeEdges(out, 0.001, 0.01);
