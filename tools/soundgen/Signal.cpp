@@ -60,6 +60,19 @@ float peakOf(const Signal& signal) {
     return peak;
 }
 
+float loudestRms(const Signal& signal, double windowSeconds) {
+    size_t window = std::max<size_t>(1, samplesFor(windowSeconds));
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < signal.size(); ++i) {
+        sum += static_cast<double>(signal[i]) * signal[i];
+        if (i >= window)
+            sum -= static_cast<double>(signal[i - window]) * signal[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(
+        std::max(0.0, loudest) / static_cast<double>(std::min(window, std::max<size_t>(signal.size(), 1)))));
+}
+
 Signal& trimTail(Signal& signal, float threshold) {
     size_t end = signal.size();
     while (end > 0 && std::fabs(signal[end - 1]) < threshold)

@@ -34,6 +34,8 @@ Signal& fadeEdges(Signal& signal, double inSeconds = 0.002, double outSeconds = 
 // Scales so that the largest absolute sample is `peak`.
 Signal& normalize(Signal& signal, float peak);
 float peakOf(const Signal& signal);
+// The loudest stretch: the largest RMS over any window of `windowSeconds`.
+float loudestRms(const Signal& signal, double windowSeconds = 0.1);
 // Drops the end once everything after it stays below `threshold` (a ring that has died away).
 Signal& trimTail(Signal& signal, float threshold);
 

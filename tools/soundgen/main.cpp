@@ -19,6 +19,7 @@ const std::string kEffectFolder = "sfx/GameSound/SoundOgg/";
 const std::string kVoiceFolder = "sfx/PeopleSond/SoundOgg/";
 const std::string kMusicFolder = "sfx/BGM/";
 constexpr float kVoiceLevel = 0.6f;
+constexpr float kLoudestEffect = 0.2f; // RMS over the loudest 100 ms
 // About -66 dB: a ring below this is inaudible in the game, so the file may end there.
 constexpr float kSilence = 0.0005f;
 // Music peaks a little lower than effects so that both together stay clear of clipping.
@@ -29,6 +30,9 @@ void makeEffects(const std::string& resources, int part, int parts) {
     for (size_t i = static_cast<size_t>(part); i < recipes.size(); i += static_cast<size_t>(parts)) {
         Signal sound = recipes[i].make();
         normalize(sound, recipes[i].level);
+        // A sustained buzz or whistle at the same peak sounds far louder than a click.
+        if (float loudness = loudestRms(sound); loudness > kLoudestEffect)
+            gain(sound, kLoudestEffect / loudness);
         trimTail(sound, kSilence);
         fadeEdges(sound, 0.001, 0.02);
         writeOggVorbis(resources + "/" + kEffectFolder + std::string(recipes[i].name) + ".ogg", sound);

@@ -78,7 +78,7 @@ TEST(GeneratedSounds, EffectsAndVoicesDecodeAudibleUnclippedAndWithoutEdgeClicks
         Levels levels = levelsOf(*decoded);
         EXPECT_TRUE(levels.finite);
         EXPECT_LT(levels.peak, kClipLevel);
-        EXPECT_GT(levels.peak, 0.3f);
+        EXPECT_GT(levels.peak, 0.2f);
         EXPECT_GT(levels.rms, 0.02f);
         const auto& s = decoded->samples[0];
         EXPECT_LT(std::fabs(s.front()), 0.05f);
