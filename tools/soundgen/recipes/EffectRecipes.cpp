@@ -459,10 +459,13 @@ Signal cookRice() {
     // The pot's lid clinks shut and the water starts to bubble.
     Signal out = coin(1500.0, 0.25);
     mixInto(out, thud(150.0, 0.1), 0.0, 0.5f);
-    Signal boil = bubbles(0.8, 25.0, 241);
+    Signal boil = bubbles(0.8, 60.0, 241);
     lowpass(boil, 1800.0);
+    Signal simmer = noise(0.8, 243);
+    bandpass(simmer, 500.0, 0.8);
+    mixInto(boil, simmer, 0.0, 0.15f);
     applyShape(boil, {{0.0, 0.0f}, {0.4, 1.0f}, {0.8, 0.0f}});
-    mixInto(out, boil, 0.15, 0.7f);
+    mixInto(out, boil, 0.15, 0.8f);
     return out;
 }
 
