@@ -52,7 +52,7 @@ std::vector<ShortSound> shortSounds() {
     return out;
 }
 
-// Mostly a clean peak stays well below full scale; lossy coding adds a little on top.
+// The sounds peak well below full scale; lossy coding may add a little on top, never this much.
 constexpr float kClipLevel = 0.98f;
 
 TEST(GeneratedSounds, EveryEffectAndVoiceTheGamePlaysIsBuilt) {
