@@ -180,7 +180,7 @@ void SdlMixerAudioEngine::playMusic(const std::string& path, bool loop) {
         musicPath_ = path;
     }
     Mix_HaltMusic();
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    Mix_PlayMusic(music_, loop ? -1 : 0); // 0: once
 }
 
 void SdlMixerAudioEngine::stopMusic() {
