@@ -6,6 +6,7 @@
 #include "Oscillator.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace soundgen {
 
@@ -104,7 +105,7 @@ Signal chop(uint32_t seed) {
 
 Signal boing(double hz, double seconds) {
     FrequencyCurve spring = [hz, seconds](double t) {
-        double wobble = std::sin(2.0 * 3.14159265358979 * 14.0 * t) * std::exp(-t / (seconds * 0.4));
+        double wobble = std::sin(2.0 * std::numbers::pi * 14.0 * t) * std::exp(-t / (seconds * 0.4));
         return hz * (1.0 + 0.6 * t / seconds) * (1.0 + 0.25 * wobble);
     };
     Signal out = tone(Wave::Triangle, spring, seconds);

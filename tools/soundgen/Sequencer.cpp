@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -189,7 +190,7 @@ Stereo renderLoop(const Song& song) {
     Signal send(length, 0.0f);
     for (const Part& part : song.parts) {
         // Constant-power panning keeps a part equally loud wherever it sits.
-        double angle = (part.pan + 1.0) * 0.25 * 3.14159265358979;
+        double angle = (part.pan + 1.0) * 0.25 * std::numbers::pi;
         float left = static_cast<float>(std::cos(angle)) * part.gain;
         float right = static_cast<float>(std::sin(angle)) * part.gain;
         for (const Note& note : part.notes) {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/AudioEngine.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
