@@ -3,7 +3,7 @@
 // shapes being 0 slots / no id, 1 slot / id1, 2 slots / id1 id2, 3 slots / all three. A call
 // of any other shape is refused with the log line "<template> ==== <slots>", leaves the store
 // alone, and reads 0 or false. Also the wall-clock helpers that keep moments in the store and
-// the daily new-day test.
+// the daily new-day test, and the payment shield's removal.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,13 @@
 
 class GameControl {
 public:
+    // The payment wait shield sits on the running scene under this tag.
+    static constexpr int kPayShieldTag = 404;
+
+    // If the running scene holds the payment wait shield, removes it after delay seconds
+    // (unless it has gone by then); otherwise schedules nothing.
+    static void PayRemoveChildLayerIng(float delay);
+
     static int GetIntDataInfoValue(const char* key, int defaultValue, int id1, int id2, int id3);
     static void SetIntDataInfoValue(const char* key, int value, int id1, int id2, int id3);
     static bool GetBoolDataInfoValue(const char* key, bool defaultValue, int id1, int id2, int id3);
