@@ -2,6 +2,9 @@
 // through the game's CSVFile, every announced line through the text table in four languages.
 // Catches a chapter that would show a stray portrait or an empty chat box, a line count that
 // disagrees with the texts, and texts that overflow the chat box or sit in the wrong language.
+#include "FontFace.h"
+#include "TextCatalogue.h"
+
 #include "data/CSVFile.h"
 
 #include "engine/platform/Dictionary.h"
@@ -33,6 +36,10 @@ constexpr int kBoxLines = 2;
 constexpr int kLatinPerLine = 60;
 constexpr int kCjkPerLine = 26;
 constexpr int kThaiPerLine = 45;
+
+// The label as the story scene types it: 34 points, broken anywhere once 970 units are full.
+constexpr int kChatFontSize = 34;
+constexpr int kChatWidth = 970;
 
 // Gifts and charges stay on the scale of a working day's income (docs/balance.md).
 constexpr int kMinAmount = 50;
@@ -254,6 +261,23 @@ TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirOwnScript) {
             EXPECT_EQ(cjk > 0, lang <= 1) << key;
             EXPECT_FALSE(wrongChinese) << key << ": a character of the other Chinese script";
         }
+}
+
+// The same texts measured in the font each language is drawn with, against the same two lines.
+TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirFont) {
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const content::FontFace font(content::fontFileForLanguage(lang));
+        ASSERT_TRUE(font.isOpen()) << content::fontFileForLanguage(lang);
+        const std::string suffix = "_Lang_" + std::to_string(lang);
+        for (int s = 0; s < kStoryCount; ++s)
+            for (const auto& [key, value] : stories_[s].texts) {
+                if (!key.ends_with(suffix))
+                    continue;
+                const int width = font.advanceWidth(decode(value.asString()), kChatFontSize);
+                const int lines = (width + kChatWidth - 1) / kChatWidth;
+                EXPECT_LE(lines, kBoxLines) << key << " is " << width << " units wide";
+            }
+    }
 }
 
 } // namespace
