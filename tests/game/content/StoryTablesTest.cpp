@@ -263,7 +263,8 @@ TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirOwnScript) {
         }
 }
 
-// The same texts measured in the font each language is drawn with, against the same two lines.
+// The same texts in the font each language is drawn with: every character has a glyph, and the
+// measured text takes the same two lines at most.
 TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirFont) {
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         const content::FontFace font(content::fontFileForLanguage(lang));
@@ -273,7 +274,10 @@ TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirFont) {
             for (const auto& [key, value] : stories_[s].texts) {
                 if (!key.ends_with(suffix))
                     continue;
-                const int width = font.advanceWidth(decode(value.asString()), kChatFontSize);
+                const std::u32string text = decode(value.asString());
+                for (char32_t c : text)
+                    EXPECT_TRUE(font.hasGlyph(c)) << key << ": no glyph for U+" << std::hex << uint32_t(c);
+                const int width = font.advanceWidth(text, kChatFontSize);
                 const int lines = (width + kChatWidth - 1) / kChatWidth;
                 EXPECT_LE(lines, kBoxLines) << key << " is " << width << " units wide";
             }
