@@ -86,8 +86,7 @@ private:
         if (block_ != nullptr) {
             for (int lang = 0; lang < kLanguageCount; ++lang)
                 if ((*block_)[lang].empty())
-                    return fail(std::string("the block before this line lacks its ") + kLanguageTags[lang] +
-                                " text");
+                    return fail(std::string("the block above lacks its ") + kLanguageTags[lang] + " text");
         }
         block_ = nullptr;
         return true;
