@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <sstream>
 
 namespace storytext {
@@ -49,7 +50,10 @@ std::string titleKey(int story, int lang) {
     return "Plot_Story_" + std::to_string(story) + "_Name_Lang_" + std::to_string(lang);
 }
 
-std::string storyCsv(const Story& story) {
+std::string storyCsv(const Story& story, const Cast& cast) {
+    std::map<int, std::string> names;
+    for (const auto& [name, id] : cast)
+        names[id] = name;
     std::ostringstream out;
     out << "Plan,Lines,Ending,Amount";
     for (int i = 0; i < kMaxLinesPerChapter; ++i)
@@ -62,7 +66,10 @@ std::string storyCsv(const Story& story) {
         perLineRow(out, p, "Speaker", c, [](const Line& l) { return l.speaker; });
         perLineRow(out, p, "Side", c, [](const Line& l) { return l.side; });
         perLineRow(out, p, "Expression", c, [](const Line& l) { return l.expression; });
-        out << "Plan " << p << ",Ends with," << endingName(c.ending) << '\n';
+        out << "Plan " << p << ",Ends with," << endingName(c.ending) << ',';
+        for (const Line& l : c.lines)
+            out << ',' << names[l.speaker];
+        out << '\n';
     }
     return out.str();
 }

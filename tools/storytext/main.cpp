@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             return fail("cannot write " + xml.string());
 
         const fs::path csv = csvDir / ("Plot_Name_Id_" + std::to_string(id) + ".csv");
-        const std::string wanted = storyCsv(*story);
+        const std::string wanted = storyCsv(*story, cast);
         if (writeCsv) {
             if (!writeFile(csv, wanted))
                 return fail("cannot write " + csv.string());
