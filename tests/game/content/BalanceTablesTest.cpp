@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,35 @@ protected:
         return values;
     }
 };
+
+// The readable columns 0 (item) and 1 (level) say which row is which: a row lost or doubled
+// would shift every later item onto the wrong values.
+TEST_F(BalanceTables, EveryRowSitsWhereTheGameLooksForIt) {
+    struct Table {
+        const char* path;
+        int items;
+        int rowsPerItem;
+        int firstLevel;
+    };
+    const Table tables[] = {
+        {GlobalDataSave::kFoodTable, kFoodCount, kMaxGoodsLevel, 1},
+        {GlobalDataSave::kKitchenTable, kKitCount, kMaxGoodsLevel, 1},
+        {GlobalDataSave::kDecorateTable, kDecorCount, kMaxGoodsLevel + 1, 0},
+    };
+    for (const Table& table : tables) {
+        CSVFile csv;
+        ASSERT_TRUE(csv.openFile(table.path)) << table.path;
+        EXPECT_EQ(csv.getRowCount(), 1 + table.items * table.rowsPerItem) << table.path;
+        for (int item = 0; item < table.items; ++item) {
+            const int first = table.rowsPerItem * item + 1;
+            for (int row = first; row < first + table.rowsPerItem; ++row) {
+                EXPECT_STREQ(csv.getData(row, 0), csv.getData(first, 0)) << table.path << " row " << row;
+                EXPECT_EQ(std::atoi(csv.getData(row, 1)), table.firstLevel + row - first)
+                    << table.path << " row " << row;
+            }
+        }
+    }
+}
 
 TEST_F(BalanceTables, FoodsSellAndCostSomethingAtEveryLevel) {
     for (int food = 0; food < kFoodCount; ++food) {

@@ -130,10 +130,17 @@ std::string fontFileForLanguage(int language) {
         std::filesystem::path(SELVARINE_TEST_RESOURCES) / "GameFonts" / (name + ".ttf");
     if (std::filesystem::exists(built))
         return built.string();
-    // The system fonts the build copies: one CJK face covers both Chinese scripts and Latin.
-    if (name == "Fonts_tha")
-        return "/usr/share/fonts/truetype/tlwg/Loma.ttf";
-    return "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    // The system fonts the build copies (the first one installed).
+    const std::vector<const char*> candidates =
+        name == "Fonts_tha"
+            ? std::vector<const char*>{"/usr/share/fonts/truetype/tlwg/Garuda.ttf",
+                                       "/usr/share/fonts/truetype/tlwg/Loma.ttf"}
+            : std::vector<const char*>{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                       "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+    for (const char* candidate : candidates)
+        if (std::filesystem::exists(candidate))
+            return candidate;
+    return candidates.front();
 }
 
 } // namespace content
