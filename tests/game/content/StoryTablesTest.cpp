@@ -27,6 +27,7 @@ constexpr int kLanguageCount = 4;
 constexpr int kCharacterCount = 9; // 0 the hero .. 8
 constexpr int kExpressionCount = 4;
 constexpr int kOldManStory = 6;
+constexpr int kOldMan = 7; // the character shown with the fortune
 constexpr int kFortuneCount = 6;
 constexpr int kHero = 0;
 
@@ -227,6 +228,25 @@ TEST_F(StoryTablesTest, EveryAnnouncedLineHasItsTextInEveryLanguage) {
                 ++tableLineKeys;
         EXPECT_EQ(tableLineKeys, lineKeys) << "Plot_ID_" << s;
     }
+}
+
+// The name plates come from the main table: every character who speaks, and the old man who
+// appears after a paid fortune, needs a name in every language.
+TEST_F(StoryTablesTest, EverySpeakerHasANameInTheMainTable) {
+    const engine::ValueMap names = engine::readDictionaryFromFile("GameFonts/SelvaGame.xml");
+    ASSERT_FALSE(names.empty());
+    std::array<bool, kCharacterCount> speaks{};
+    speaks[kOldMan] = true;
+    for (const StoryTables& story : stories_)
+        for (const ChapterLayout& c : story.chapters)
+            for (int l = 0; l < c.lines && l < kMaxLines; ++l)
+                if (c.speaker[l] >= 0 && c.speaker[l] < kCharacterCount)
+                    speaks[c.speaker[l]] = true;
+    for (int id = 0; id < kCharacterCount; ++id)
+        for (int lang = 0; lang < kLanguageCount && speaks[id]; ++lang) {
+            std::string key = "Npc_Name_" + std::to_string(id) + "_Lang_" + std::to_string(lang);
+            EXPECT_NE(textOf(names, key), "") << key;
+        }
 }
 
 TEST_F(StoryTablesTest, OldManHasSixFortunesInEveryLanguage) {
