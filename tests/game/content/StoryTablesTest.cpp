@@ -32,7 +32,7 @@ constexpr int kFortuneCount = 6;
 constexpr int kHero = 0;
 
 // The chat box is 970 units wide with 34-point text and room for three lines; a text may take
-// two of them, leaving the third for the slack of word wrapping.
+// two of them, keeping the third as a margin for the widest glyphs of the shipped fonts.
 constexpr int kBoxLines = 2;
 constexpr int kLatinPerLine = 60;
 constexpr int kCjkPerLine = 26;
@@ -105,23 +105,8 @@ std::string textOf(const engine::ValueMap& table, const std::string& key) {
 
 // Code points of UTF-8 text; empty when the text is malformed.
 std::u32string decode(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = s[i];
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || s.size() - i <= static_cast<size_t>(extra)) // a sequence cut short
-            return {};
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char n = s[i + k];
-            if ((n >> 6) != 2)
-                return {};
-            c = (c << 6) | (n & 0x3F);
-        }
-        out.push_back(c);
-        i += extra + 1;
-    }
-    return out;
+    content::DecodedText d = content::decodeUtf8(s);
+    return d.ok ? d.characters : std::u32string();
 }
 
 bool isCjk(char32_t c) {
