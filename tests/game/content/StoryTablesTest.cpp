@@ -250,6 +250,10 @@ TEST_F(StoryTablesTest, TextsFitTheChatBoxInTheirOwnScript) {
     for (int s = 0; s < kStoryCount; ++s)
         for (const auto& [key, value] : stories_[s].texts) {
             const int lang = key.back() - '0';
+            if (lang < 0 || lang >= kLanguageCount) {
+                ADD_FAILURE() << key << ": not a language of the game";
+                continue;
+            }
             const std::u32string text = decode(value.asString());
             ASSERT_FALSE(text.empty()) << key;
             int width = 0, cjk = 0, thai = 0;
