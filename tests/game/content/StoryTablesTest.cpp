@@ -172,8 +172,10 @@ TEST_F(StoryTablesTest, ChaptersKeepTheSceneBounds) {
     }
 }
 
-// The hero speaks from the left plate, visitors from the right. The scene fills the left
-// portrait from line 1 when line 0 is a visitor, so such a chapter must hand line 1 to the hero.
+// The hero speaks from the left plate, visitors from the right. The scene sets up both portraits
+// from lines 0 and 1: a chapter opening with a visitor fills the left one from line 1, so line 1
+// must be the hero's; a chapter opening with the hero fills the right one from line 1, so line 1
+// must be a visitor's.
 TEST_F(StoryTablesTest, PortraitsStayOnTheirSides) {
     for (int s = 0; s < kStoryCount; ++s)
         for (int p = 0; p < kChapterCount; ++p) {
@@ -181,9 +183,8 @@ TEST_F(StoryTablesTest, PortraitsStayOnTheirSides) {
             SCOPED_TRACE("story " + std::to_string(s) + " chapter " + std::to_string(p));
             for (int l = 0; l < c.lines; ++l)
                 EXPECT_EQ(c.side[l], c.speaker[l] == kHero ? 0 : 1) << "line " << l;
-            if (c.lines > 1 && c.speaker[0] != kHero) {
-                EXPECT_EQ(c.speaker[1], kHero);
-            }
+            // A one-line chapter leaves line 1 empty, which the scene reads as the hero.
+            EXPECT_NE(c.speaker[0] == kHero, c.speaker[1] == kHero) << "lines 0 and 1";
         }
 }
 
