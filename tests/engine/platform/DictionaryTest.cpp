@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -140,6 +142,8 @@ TEST(Value, ConvertsLenientlyBetweenKinds) {
         {Value("false"), 0, 0.0, false, "false"},
         {Value(int64_t{1} << 40), 2147483647, 1099511627776.0, true, "1099511627776"},
         {Value(1e300), 2147483647, 1e300, true, "1e+300"},
+        {Value("-1e999"), -1, -HUGE_VAL, true, "-1e999"},
+        {Value("1e-999"), 1, 0.0, true, "1e-999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asString);
