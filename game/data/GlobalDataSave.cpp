@@ -5,6 +5,8 @@
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/TransitionFade.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,6 +83,21 @@ void readDecor(const CSVFile& table, int decor) {
 
 int readLevel(const char* key, int defaultValue, int id) {
     return GameControl::GetIntDataInfoValue(key, defaultValue, kSceneId, id, kNoId);
+}
+
+NextDayScenes& nextDayScenes() {
+    static NextDayScenes scenes;
+    return scenes;
+}
+
+void fadeTo(const std::function<engine::Scene*()>& makeScene, const char* which) {
+    engine::Scene* scene = makeScene ? makeScene() : nullptr;
+    if (!scene) {
+        engine::logError("game data: no %s scene to start the day with", which);
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(GlobalDataSave::kSceneFadeSeconds, scene));
 }
 
 } // namespace
@@ -266,4 +283,20 @@ bool GlobalDataSave::BoolStoryDay(int dayNum) {
     if (dayNum <= kOddStoryDaysUpTo)
         return dayNum % 2 == 1;
     return (dayNum - kThirdDayAnchor) % 3 == 0;
+}
+
+void GlobalDataSave::SetNextDayScenes(NextDayScenes scenes) {
+    nextDayScenes() = std::move(scenes);
+}
+
+void GlobalDataSave::NewBeginGameScene(int playMapMusic) {
+    const NextDayScenes& scenes = nextDayScenes();
+    if (BoolStoryDay(DataStructGameScene.DayNum)) {
+        if (playMapMusic == 1 && scenes.playMapMusic)
+            scenes.playMapMusic();
+        fadeTo(scenes.storyScene, "story");
+        return;
+    }
+    NewGameInitValue();
+    fadeTo(scenes.dayScene, "day");
 }

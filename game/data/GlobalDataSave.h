@@ -4,8 +4,24 @@
 // with its story.
 #pragma once
 
+#include <functional>
+
+namespace engine {
+class Scene;
+}
+
+// What the next day can open with. The story scene and the day scene register their makers
+// here, and the sound table its map music, so the game data never depends on the screens.
+struct NextDayScenes {
+    std::function<engine::Scene*()> storyScene;
+    std::function<engine::Scene*()> dayScene;
+    std::function<void()> playMapMusic;
+};
+
 class GlobalDataSave {
 public:
+    static constexpr float kSceneFadeSeconds = 1.0f;
+
     static constexpr const char* kFoodTable = "DataCsv/Upgrade/Food_Data_0.csv";
     static constexpr const char* kKitchenTable = "DataCsv/Upgrade/Kitchen_Data_0.csv";
     static constexpr const char* kDecorateTable = "DataCsv/Upgrade/Decorate_Data_0.csv";
@@ -41,6 +57,11 @@ public:
     static void UpDataGameMoneyValue();
     // Advances and saves the day number, then the availability for the new day.
     static void NewDayTimeDataUp();
+
+    // Starts the day DayNum: on a story day (after the map music when playMapMusic is 1) the
+    // story scene, otherwise a fresh day's values and the day scene; both through a 1 s fade.
+    static void NewBeginGameScene(int playMapMusic);
+    static void SetNextDayScenes(NextDayScenes scenes);
 
     // Whether a day opens with its story: odd days up to 165, then every third day (166, 169...).
     static bool BoolStoryDay(int dayNum);

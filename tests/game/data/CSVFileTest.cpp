@@ -21,12 +21,20 @@ TEST(CSVFile, SplitsFieldsLikeTheTablesAreWritten) {
         Fields fields;
     };
     const Case cases[] = {
-        {"a,b", {"a", "b"}},   {"1,,3", {"1", "", "3"}},        {"1,2,", {"1", "2", ""}},
-        {",", {"", ""}},       {"\"a\"\"b\",c", {"a\"b", "c"}}, {"\"ab\"cd,e", {"abcd", "e"}},
-        {"\"ab", {"ab"}},      {"\"a,b\",c", {"a,b", "c"}},     {"\"\"", {""}},
-        {"\"\",x", {"", "x"}}, {"a\"b\",c", {"a\"b\"", "c"}}, // a quote inside a plain field is an ordinary
-                                                              // character
-        {"25\r", {"25\r"}},    {"x,\"y\"\r", {"x", "y\r"}},
+        {"a,b", {"a", "b"}},
+        {"1,,3", {"1", "", "3"}},
+        {"1,2,", {"1", "2", ""}},
+        {",", {"", ""}},
+        {"\"a\"\"b\",c", {"a\"b", "c"}},
+        {"\"ab\"cd,e", {"abcd", "e"}},
+        {"\"ab", {"ab"}},
+        {"\"a,b\",c", {"a,b", "c"}},
+        {"\"\"", {""}},
+        {"\"\",x", {"", "x"}},
+        {"a\"b\",c", {"a\"b\"", "c"}}, // a quote inside a plain field is an ordinary
+                                       // character
+        {"25\r", {"25\r"}},
+        {"x,\"y\"\r", {"x", "y\r"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
