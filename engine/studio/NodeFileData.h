@@ -21,7 +21,7 @@ struct AnimationInfo {
     int endIndex = 0;
 };
 
-struct NodeDescription {
+struct NodeFileNode {
     enum class Kind { Node, Sprite, Label };
     Kind kind = Kind::Node;
 
@@ -48,13 +48,13 @@ struct NodeDescription {
     float fontSize = 24;
 
     std::vector<Track> tracks;
-    std::vector<NodeDescription> children;
+    std::vector<NodeFileNode> children;
 };
 
 struct NodeFileDescription {
     int duration = 0; // the last frame of the timeline
     std::vector<AnimationInfo> animations;
-    NodeDescription root;
+    NodeFileNode root;
 
     const AnimationInfo* findAnimation(const std::string& name) const;
 };

@@ -212,7 +212,7 @@ struct NodeParser {
                std::strcmp(e.name(), "label") == 0;
     }
 
-    void parseCommon(const pugi::xml_node& e, NodeDescription& node) {
+    void parseCommon(const pugi::xml_node& e, NodeFileNode& node) {
         node.name = attr(e, "name");
         if (has(e, "tag"))
             node.tag = parseInt(e, "tag", attr(e, "tag"), -1, 1 << 30);
@@ -245,9 +245,9 @@ struct NodeParser {
             node.color = parseColor(e, "color", attr(e, "color"));
     }
 
-    void parseKindSpecific(const pugi::xml_node& e, NodeDescription& node) {
+    void parseKindSpecific(const pugi::xml_node& e, NodeFileNode& node) {
         switch (node.kind) {
-        case NodeDescription::Kind::Node:
+        case NodeFileNode::Kind::Node:
             checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
                                 "rotation", "opacity", "visible", "color", "size"});
             if (has(e, "size")) {
@@ -257,7 +257,7 @@ struct NodeParser {
                 node.contentSize = Size(s[0], s[1]);
             }
             break;
-        case NodeDescription::Kind::Sprite:
+        case NodeFileNode::Kind::Sprite:
             checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
                                 "rotation", "opacity", "visible", "color", "spriteFrame", "file", "flipX",
                                 "flipY", "blend"});
@@ -273,7 +273,7 @@ struct NodeParser {
                 node.additive = blend == "additive";
             }
             break;
-        case NodeDescription::Kind::Label:
+        case NodeFileNode::Kind::Label:
             checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
                                 "rotation", "opacity", "visible", "color", "text", "font", "fontSize"});
             node.text = attr(e, "text");
@@ -286,16 +286,16 @@ struct NodeParser {
         }
     }
 
-    NodeDescription parseNode(const pugi::xml_node& e, int depth) {
+    NodeFileNode parseNode(const pugi::xml_node& e, int depth) {
         if (depth > kNodeFileMaxDepth)
             fail(e, "nodes nested too deeply");
         if (++nodeCount > kNodeFileMaxNodes)
             fail(e, "too many nodes");
-        NodeDescription node;
+        NodeFileNode node;
         if (std::strcmp(e.name(), "sprite") == 0)
-            node.kind = NodeDescription::Kind::Sprite;
+            node.kind = NodeFileNode::Kind::Sprite;
         if (std::strcmp(e.name(), "label") == 0)
-            node.kind = NodeDescription::Kind::Label;
+            node.kind = NodeFileNode::Kind::Label;
         parseKindSpecific(e, node);
         parseCommon(e, node);
         for (const pugi::xml_node& child : e.children()) {
@@ -306,7 +306,7 @@ struct NodeParser {
                 for (const Track& other : node.tracks)
                     if (other.property == property)
                         fail(child, "a node has one track per property");
-                if (property == TrackProperty::Picture && node.kind != NodeDescription::Kind::Sprite)
+                if (property == TrackProperty::Picture && node.kind != NodeFileNode::Kind::Sprite)
                     fail(child, "only sprites have a picture track");
                 node.tracks.push_back(parseTrack(child, property, lastFrame));
             } else if (isNodeElement(child)) {
@@ -319,10 +319,10 @@ struct NodeParser {
     }
 };
 
-bool hasTracks(const NodeDescription& node) {
+bool hasTracks(const NodeFileNode& node) {
     if (!node.tracks.empty())
         return true;
-    for (const NodeDescription& child : node.children)
+    for (const NodeFileNode& child : node.children)
         if (hasTracks(child))
             return true;
     return false;
@@ -330,9 +330,9 @@ bool hasTracks(const NodeDescription& node) {
 
 // Timelines find their nodes by the path of names from the root, so every node on the way to
 // an animated node needs a name of its own among its siblings.
-void checkAnimatedNamesUnique(const NodeDescription& node, const std::string& path) {
+void checkAnimatedNamesUnique(const NodeFileNode& node, const std::string& path) {
     std::set<std::string> seen;
-    for (const NodeDescription& child : node.children) {
+    for (const NodeFileNode& child : node.children) {
         if (!hasTracks(child))
             continue;
         if (child.name.empty())

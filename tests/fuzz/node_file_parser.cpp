@@ -8,7 +8,7 @@
 
 namespace {
 
-void checkNode(const engine::NodeDescription& node, int duration) {
+void checkNode(const engine::NodeFileNode& node, int duration) {
     for (const engine::Track& track : node.tracks) {
         if (track.keys.empty())
             std::abort();
@@ -20,7 +20,7 @@ void checkNode(const engine::NodeDescription& node, int duration) {
         }
         engine::evaluateTrack(track, static_cast<float>(duration) * 0.5f);
     }
-    for (const engine::NodeDescription& child : node.children)
+    for (const engine::NodeFileNode& child : node.children)
         checkNode(child, duration);
 }
 

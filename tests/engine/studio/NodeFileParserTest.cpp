@@ -43,7 +43,7 @@ TEST(NodeFileParser, ReadsTreeAttributesTracksAndAnimations) {
     EXPECT_EQ(file.findAnimation("Missing"), nullptr);
 
     ASSERT_EQ(file.root.children.size(), 3u);
-    const NodeDescription& lid = file.root.children[0];
+    const NodeFileNode& lid = file.root.children[0];
     EXPECT_EQ(lid.name, "Lid");
     EXPECT_EQ(lid.tag, 111);
     EXPECT_EQ(lid.zOrder, 3);
@@ -61,19 +61,19 @@ TEST(NodeFileParser, ReadsTreeAttributesTracksAndAnimations) {
     EXPECT_EQ(lid.tracks[0].keys[0].interpolation, Interpolation::EaseOut);
     EXPECT_EQ(std::get<Vec2>(lid.tracks[0].keys[1].value), Vec2(0, 0));
 
-    const NodeDescription& top = lid.children.at(0);
-    EXPECT_EQ(top.kind, NodeDescription::Kind::Sprite);
+    const NodeFileNode& top = lid.children.at(0);
+    EXPECT_EQ(top.kind, NodeFileNode::Kind::Sprite);
     EXPECT_EQ(top.tag, 51);
     EXPECT_EQ(top.picture, (PictureRef{PictureRef::Source::File, "Pics/Top.png"}));
     EXPECT_TRUE(top.additive);
     EXPECT_TRUE(top.flipX);
 
-    const NodeDescription& label = file.root.children[1];
-    EXPECT_EQ(label.kind, NodeDescription::Kind::Label);
+    const NodeFileNode& label = file.root.children[1];
+    EXPECT_EQ(label.kind, NodeFileNode::Kind::Label);
     EXPECT_EQ(label.text, "Hi");
     EXPECT_FLOAT_EQ(label.fontSize, 30);
 
-    const NodeDescription& deep = file.root.children[2].children.at(0);
+    const NodeFileNode& deep = file.root.children[2].children.at(0);
     EXPECT_EQ(file.root.children[2].picture.source, PictureRef::Source::Frame);
     EXPECT_EQ(std::get<PictureRef>(deep.tracks.at(0).keys[0].value).source, PictureRef::Source::Frame);
     EXPECT_EQ(std::get<PictureRef>(deep.tracks.at(0).keys[1].value).name, "B.png");
