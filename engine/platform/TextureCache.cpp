@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
+#include "engine/runtime/Director.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ namespace engine {
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache instance;
+    [[maybe_unused]] static int frameTask =
+        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().processCompletions(); });
     return instance;
 }
 

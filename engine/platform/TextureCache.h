@@ -5,11 +5,12 @@
 // (the director calls processCompletions() once per frame), so callbacks may touch nodes freely.
 //
 // Two completion modes:
-//  - Asynchronous (windowed runs): each frame completes every load the loader has finished, in
-//    the order they finished.
-//  - Deterministic (headless runs): each frame completes exactly one load, the oldest request
-//    made before this frame, waiting for the loader if it is not done yet. Runs are then
-//    reproducible frame by frame.
+//  - Deterministic (the default, for headless runs and tests): each frame completes exactly one
+//    load, the oldest request made before this frame, waiting for the loader if it is not done
+//    yet. Runs are then reproducible frame by frame.
+//  - Asynchronous (windowed runs switch to it): each frame completes every load the loader has
+//    finished, in the order they finished.
+// The shared instance runs its completions as a frame task of the director.
 // A request for a picture already in the cache still completes in a later frame, never inside
 // the call. A picture that cannot be read or decoded completes with a null texture.
 #pragma once
@@ -98,7 +99,7 @@ private:
     std::deque<Request> pending_;                     // in request order
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
-    CompletionMode mode_ = CompletionMode::Asynchronous;
+    CompletionMode mode_ = CompletionMode::Deterministic;
     std::function<void(const std::string&)> decodeObserver_;
 
     // Shared with the loader thread, under mutex_.

@@ -112,7 +112,8 @@ SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
         return nullptr;
     }
     SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), texture->width() * 4);
-    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
+    SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     uploads_[texture] = Upload{sdl, texture->version()};
     return sdl;
 }
@@ -160,6 +161,47 @@ void SdlRenderer::transformVertices(const DrawList& list) {
     }
 }
 
+namespace {
+// Whether the picture runs along the edge a-b the way the screen does: on a horizontal edge u
+// grows with x and v stays, on a vertical one v grows with y and u stays. Diagonals pass.
+bool straightEdge(const DrawVertex& a, const DrawVertex& b) {
+    const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+    const float du = b.texCoord.x - a.texCoord.x, dv = b.texCoord.y - a.texCoord.y;
+    if (dy == 0 && dx != 0)
+        return dv == 0 && du * dx > 0;
+    if (dx == 0 && dy != 0)
+        return du == 0 && dv * dy > 0;
+    return true;
+}
+
+bool straightTriangle(const std::vector<DrawVertex>& v, const int* k) {
+    return straightEdge(v[k[0]], v[k[1]]) && straightEdge(v[k[1]], v[k[2]]) && straightEdge(v[k[2]], v[k[0]]);
+}
+} // namespace
+
+// SDL's software renderer draws two triangles that share an edge and form an upright rectangle
+// as one blit from the texture rectangle between two corners: right for upright pictures, wrong
+// for mirrored or turned ones. Those get their own copies of the second triangle's vertices,
+// so that SDL sees two separate triangles and maps the texture exactly.
+void SdlRenderer::separateTurnedQuads(const DrawList& list) {
+    pixelIndices_ = list.indices();
+    for (const DrawCommand& command : list.commands()) {
+        if (!command.texture)
+            continue;
+        const uint32_t end = command.firstIndex + command.indexCount;
+        for (uint32_t t = command.firstIndex; t + 6 <= end; t += 6) {
+            int* first = &pixelIndices_[t];
+            int* second = first + 3;
+            if (straightTriangle(pixelVertices_, first) && straightTriangle(pixelVertices_, second))
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                pixelVertices_.push_back(pixelVertices_[second[k]]);
+                second[k] = int(pixelVertices_.size()) - 1;
+            }
+        }
+    }
+}
+
 void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
     if (!renderer_)
         return;
@@ -167,6 +209,9 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
     transformVertices(list);
+    if (isSoftware())
+        separateTurnedQuads(list);
+    const std::vector<int>& indices = isSoftware() ? pixelIndices_ : list.indices();
     const int vertexCount = int(pixelVertices_.size());
     bool clipping = false;
     for (const DrawCommand& command : list.commands()) {
@@ -187,7 +232,7 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
             continue;
         applyBlend(texture, command.blend);
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pixelVertices_.data()),
-                           vertexCount, list.indices().data() + command.firstIndex, int(command.indexCount));
+                           vertexCount, indices.data() + command.firstIndex, int(command.indexCount));
     }
     if (surface_)
         return;

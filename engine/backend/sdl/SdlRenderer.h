@@ -62,6 +62,7 @@ private:
     void applyBlend(SDL_Texture* texture, BlendFunc func);
     std::optional<Image> readTarget() const;
     void transformVertices(const DrawList& list);
+    void separateTurnedQuads(const DrawList& list);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // software target, owned
@@ -70,6 +71,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<DrawVertex> pixelVertices_; // pixel positions, y down: handed to SDL as SDL_Vertex
+    std::vector<int> pixelIndices_;
     bool keepFrames_ = false;
     std::optional<Image> keptFrame_;
 };

@@ -73,7 +73,6 @@ TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
     Texture* plain = cache_.addImage("sheet.png");
     Texture* scrambled = nullptr;
     cache_.addImageAsync("sheet.qdn", [&](Texture* t) { scrambled = t; });
-    cache_.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     cache_.processCompletions();
     ASSERT_TRUE(plain && scrambled);
     EXPECT_EQ(scrambled->pixels(), plain->pixels());
@@ -82,6 +81,7 @@ TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
 // Headless runs: one completion per frame, in request order, from the frame after the request,
 // on the main thread, with the decoding done on the loader thread.
 TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
+    EXPECT_EQ(cache_.completionMode(), TextureCache::CompletionMode::Deterministic) << "the default";
     for (int i = 0; i < 3; ++i)
         write("p" + std::to_string(i) + ".qdn", solid(i + 1, 1, 0, 0, 0), true);
     std::mutex decodeMutex;
@@ -90,7 +90,6 @@ TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
         std::lock_guard lock(decodeMutex);
         decodeThreads.push_back(std::this_thread::get_id());
     });
-    cache_.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     std::vector<std::pair<int, int>> completions; // (frame, width)
     int frame = 0;
     const auto mainThread = std::this_thread::get_id();
@@ -112,7 +111,6 @@ TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
 TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
     write("a.png", solid(1, 1, 0, 0, 0));
     write("b.png", solid(2, 1, 0, 0, 0));
-    cache_.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     std::vector<std::string> order;
     cache_.addImageAsync("a.png", [&](Texture*) {
         order.push_back("a");
@@ -125,6 +123,7 @@ TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
 }
 
 TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrder) {
+    cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     for (int i = 0; i < 4; ++i)
         write("s" + std::to_string(i) + ".png", solid(i + 1, 1, 0, 0, 0));
     cache_.addImage("s3.png"); // already cached: finished at once
@@ -146,7 +145,6 @@ TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrde
 
 TEST_F(TextureCacheTest, UnreadablePictureCompletesWithNull) {
     std::ofstream(dir_ / "broken.png") << "not a picture";
-    cache_.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     int calls = 0;
     Texture* result = reinterpret_cast<Texture*>(1);
     cache_.addImageAsync("broken.png", [&](Texture* t) { ++calls, result = t; });
