@@ -127,8 +127,9 @@ TEST_F(StudioResourcesTest, EveryNodeFileLoadsWithTheStructureAndAnimationsTheGa
         for (const Range& range : c.animations) {
             ASSERT_TRUE(timeline->IsAnimationInfoExists(range.name)) << range.name;
             const AnimationInfo info = timeline->getAnimationInfo(range.name);
-            if (range.frames >= 0)
+            if (range.frames >= 0) {
                 EXPECT_EQ(info.endIndex - info.startIndex, range.frames) << range.name;
+            }
         }
         // Every file plays from its start on the node it built, without complaint.
         scene_->addChild(node.get());
