@@ -32,13 +32,21 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + delta_;
+    drift_ = {};
+    placed_ = start_;
 }
 
 void MoveBy::update(float t) {
     if (!target_)
         return;
     // At the end, land exactly on the destination, not on start + delta * 1.0 in floats.
-    target_->setPosition(t == 1.0f ? end_ : start_ + delta_ * t);
+    placeOnPath(t == 1.0f ? end_ : start_ + delta_ * t);
+}
+
+void MoveBy::placeOnPath(Vec2 path) {
+    drift_ += target_->getPosition() - placed_;
+    placed_ = drift_ == Vec2{} ? path : path + drift_;
+    target_->setPosition(placed_);
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
@@ -232,19 +240,23 @@ void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + config_.endPosition;
+    drift_ = {};
+    placed_ = start_;
 }
 
 void BezierBy::update(float t) {
     if (!target_)
         return;
     const BezierConfig& c = config_;
-    if (t == 1.0f) {
-        target_->setPosition(end_);
-        return;
+    Vec2 path = end_;
+    if (t != 1.0f) {
+        path = start_ + Vec2{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
+                             cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
     }
-    Vec2 offset{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
-                cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
-    target_->setPosition(start_ + offset);
+    // Like moves, curves carry along what else moved the node.
+    drift_ += target_->getPosition() - placed_;
+    placed_ = drift_ == Vec2{} ? path : path + drift_;
+    target_->setPosition(placed_);
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {

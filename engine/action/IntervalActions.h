@@ -1,6 +1,7 @@
 // The basic timed changes of a node: position, scale, rotation, opacity, colour, curves, and
 // waiting. "To" actions go from the target's value at start to the given one; "By" actions
-// add the given change to it.
+// add the given change to it. Movements add up: a move carries along whatever else moved the
+// node meanwhile (another move, a bezier, a setPosition), so two moves at once combine.
 #pragma once
 
 #include "engine/action/ActionInterval.h"
@@ -16,7 +17,11 @@ public:
     void update(float t) override;
 
 protected:
+    // Places the target at `path` plus what others moved it by since the last frame.
+    void placeOnPath(Vec2 path);
+
     Vec2 start_, delta_, end_;
+    Vec2 drift_, placed_;
 };
 
 class MoveTo : public MoveBy {
@@ -128,6 +133,7 @@ public:
 protected:
     BezierConfig config_;
     Vec2 start_, end_;
+    Vec2 drift_, placed_;
 };
 
 // The points are absolute, in the parent's space.
