@@ -1,9 +1,11 @@
 // artgen: draws the game's pictures from the manifest (assets/pictures/*.csv).
 //   artgen --manifest DIR --resources DIR --contact DIR --sheet INDEX   one sprite sheet
 //   artgen --manifest DIR --resources DIR --contact DIR --files K/N     file pictures, group K of N
+//   artgen --manifest DIR --resources DIR --contact DIR --preview       the day scene put together
 // Options: --stamp FILE (touched on success), --label-names (writes each name over its art, for
 // debugging layouts). A sheet becomes Resources/<sheet>.qdn (scrambled PNG) and <sheet>.plist.
 #include "tools/artgen/ContactSheet.h"
+#include "tools/artgen/KitchenPreview.h"
 #include "tools/artgen/RecipeBook.h"
 #include "tools/sheetpack/FrameListWriter.h"
 #include "tools/sheetpack/ScrambledPng.h"
@@ -22,6 +24,7 @@ struct Options {
     int sheet = -1;
     int group = -1, groups = 1;
     bool labelNames = false;
+    bool preview = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -42,12 +45,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
             std::string spec = value();
             if (std::sscanf(spec.c_str(), "%d/%d", &options.group, &options.groups) != 2)
                 return false;
-        } else if (arg == "--label-names")
+        } else if (arg == "--preview")
+            options.preview = true;
+        else if (arg == "--label-names")
             options.labelNames = true;
         else
             return false;
     }
-    bool oneJob = (options.sheet >= 0) != (options.group >= 0);
+    bool oneJob = int(options.sheet >= 0) + int(options.group >= 0) + int(options.preview) == 1;
     return oneJob && !options.manifest.empty() && !options.resources.empty() && !options.contact.empty() &&
            options.sheet < int(art::sheetNames().size()) && options.groups > 0 &&
            options.group < options.groups;
@@ -152,7 +157,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: artgen --manifest DIR --resources DIR --contact DIR "
-                             "(--sheet INDEX | --files K/N) [--stamp FILE] [--label-names]\n");
+                             "(--sheet INDEX | --files K/N | --preview) [--stamp FILE] [--label-names]\n");
         return 2;
     }
     art::ManifestResult manifest = art::readManifestFolder(options.manifest);
@@ -161,8 +166,17 @@ int main(int argc, char** argv) {
     if (!manifest.errors.empty())
         return 1;
     std::filesystem::create_directories(options.contact);
-    int status =
-        options.sheet >= 0 ? buildSheet(options, manifest.pictures) : buildFiles(options, manifest.pictures);
+    int status = 0;
+    if (options.preview) {
+        for (int level = 0; level < 3 && status == 0; ++level)
+            if (!art::writeKitchenPreview(manifest.pictures, level,
+                                          options.contact + "/Kitchen_Level_" + std::to_string(level) +
+                                              ".png"))
+                status = 1;
+    } else {
+        status = options.sheet >= 0 ? buildSheet(options, manifest.pictures)
+                                    : buildFiles(options, manifest.pictures);
+    }
     if (status == 0 && !options.stamp.empty())
         std::ofstream(options.stamp) << "done\n";
     return status;

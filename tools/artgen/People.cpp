@@ -1,0 +1,322 @@
+#include "tools/artgen/People.h"
+
+#include "tools/artgen/Shapes.h"
+
+#include <cmath>
+
+namespace art {
+
+using namespace palette;
+
+const Look& characterLook(int character) {
+    static const Look looks[9] = {
+        {hex(0xf8d2b0), hex(0x6b3a1e), hex(0xffffff), Hair::Bun, Extra::ChefHat, Extra::Apron},
+        {hex(0xf3c7a2), hex(0xc9c4c0), hex(0x9b6bd6), Hair::Bun, Extra::Glasses, Extra::None},
+        {hex(0xf0c19a), hex(0x2a2220), hex(0x3a9be6), Hair::Spiky, Extra::None, Extra::None},
+        {hex(0xfad6ba), hex(0xf2c14e), hex(0xf48fb1), Hair::Curls, Extra::Earrings, Extra::None},
+        {hex(0xdca57c), hex(0x3d2a1e), hex(0x4c9a5a), Hair::Cap, Extra::Beard, Extra::None},
+        {hex(0xf8d8bd), hex(0x1f1a2e), hex(0xe8503a), Hair::TwinTails, Extra::Bow, Extra::None},
+        {hex(0xf0c8a4), hex(0x4a3428), hex(0x4a5a7a), Hair::Neat, Extra::Tie, Extra::None},
+        {hex(0xeec09c), hex(0xf2f2f2), hex(0xb8865a), Hair::Bald, Extra::Beard, Extra::Glasses},
+        {hex(0xf3c9a6), hex(0x2e2e3a), hex(0x7a4fa8), Hair::Beret, Extra::Mustache, Extra::None},
+    };
+    return looks[std::clamp(character, 0, 8)];
+}
+
+const Look& customerLook(int look) {
+    static const Look looks[6] = {
+        {hex(0xf8d2b0), hex(0xa0522d), hex(0x5cc23a), Hair::Ponytail, Extra::None, Extra::None},
+        {hex(0xe0aa82), hex(0x222222), hex(0xf58a2a), Hair::Short, Extra::Glasses, Extra::None},
+        {hex(0xfad6ba), hex(0xf2c14e), hex(0x3a9be6), Hair::Curls, Extra::Bow, Extra::None},
+        {hex(0xc98f6a), hex(0x3d2a1e), hex(0xe8503a), Hair::Cap, Extra::None, Extra::None},
+        {hex(0xf3c7a2), hex(0xd8d8d8), hex(0x9b6bd6), Hair::Bald, Extra::Mustache, Extra::Glasses},
+        {hex(0xf8d8bd), hex(0x5a2a6a), hex(0xf7b928), Hair::TwinTails, Extra::None, Extra::None},
+    };
+    return looks[std::clamp(look, 0, 5)];
+}
+
+namespace {
+
+void hairBack(Canvas& c, const Look& look) {
+    switch (look.hairStyle) {
+    case Hair::Curls:
+        for (int i = 0; i < 7; ++i) {
+            double a = M_PI * (0.05 + i * 0.15);
+            c.circle(std::cos(a) * 82, -std::sin(a) * 30 + 30, 30);
+            c.shade(look.hair, 3, 0.2);
+        }
+        break;
+    case Hair::TwinTails:
+        for (int side : {-1, 1}) {
+            c.ellipse(side * 92, 40, 26, 56);
+            c.shade(look.hair, 3, 0.2);
+        }
+        break;
+    case Hair::Ponytail:
+        c.ellipse(70, 30, 24, 60);
+        c.shade(look.hair, 3, 0.2);
+        break;
+    case Hair::Bun:
+        c.circle(0, -86, 30);
+        c.shade(look.hair, 3, 0.2);
+        break;
+    default:
+        break;
+    }
+}
+
+void hairFront(Canvas& c, const Look& look) {
+    cairo_t* cr = c.cr();
+    switch (look.hairStyle) {
+    case Hair::Bald:
+        for (int side : {-1, 1}) {
+            c.ellipse(side * 74, 8, 14, 26);
+            c.shade(look.hair, 2.5, 0.2);
+        }
+        return;
+    case Hair::Spiky:
+        c.polygon({{-80, -10},
+                   {-70, -70},
+                   {-50, -60},
+                   {-36, -96},
+                   {-14, -70},
+                   {6, -104},
+                   {20, -72},
+                   {44, -96},
+                   {52, -62},
+                   {76, -74},
+                   {80, -10},
+                   {50, -40},
+                   {0, -48},
+                   {-50, -40}});
+        c.shade(look.hair, 3, 0.3);
+        return;
+    case Hair::Cap:
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -20, 82, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        c.shade(look.outfit.darker(0.15), 3);
+        c.roundRect(-10, -34, 110, 18, 8);
+        c.shade(look.outfit.darker(0.3), 3);
+        return;
+    case Hair::Beret:
+        c.ellipse(-8, -62, 92, 34);
+        c.shade(look.outfit, 3);
+        c.circle(-8, -96, 8);
+        c.shade(look.outfit, 2);
+        return;
+    case Hair::Neat:
+        cairo_new_path(cr);
+        cairo_move_to(cr, -82, 0);
+        cairo_curve_to(cr, -90, -100, 90, -100, 82, 0);
+        cairo_curve_to(cr, 60, -46, -10, -60, -82, 0);
+        cairo_close_path(cr);
+        c.shade(look.hair, 3, 0.3);
+        return;
+    default:
+        // Bangs over a rounded crown.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -84, 10);
+        cairo_curve_to(cr, -92, -104, 92, -104, 84, 10);
+        cairo_curve_to(cr, 70, -30, 30, -44, 0, -38);
+        cairo_curve_to(cr, -30, -44, -70, -30, -84, 10);
+        cairo_close_path(cr);
+        c.shade(look.hair, 3, 0.3);
+        return;
+    }
+}
+
+void eyes(Canvas& c, Mood mood) {
+    for (int side : {-1, 1}) {
+        double x = side * 30, y = 4;
+        switch (mood) {
+        case Mood::Happy:
+            cairo_new_path(c.cr());
+            cairo_arc(c.cr(), x, y + 4, 11, M_PI * 1.15, M_PI * 1.85);
+            c.stroke(ink, 5);
+            break;
+        case Mood::Surprised:
+            c.circle(x, y, 13);
+            c.fillStroke(white, ink, 3);
+            c.circle(x, y, 6);
+            c.fill(ink);
+            break;
+        default:
+            c.ellipse(x, y, 9, 12);
+            c.fill(ink);
+            c.circle(x + 3, y - 4, 3.5);
+            c.fill(white);
+            break;
+        }
+        // Brows tell the mood: angry brows fall toward the nose, worried ones rise.
+        double inner = mood == Mood::Angry ? 8 : mood == Mood::Worried ? -8 : 0;
+        double lift = mood == Mood::Surprised ? -10 : 0;
+        double innerX = x - side * 13, outerX = x + side * 13;
+        c.line(outerX, y - 24 + lift, innerX, y - 24 + lift + inner, ink, 4.5);
+    }
+}
+
+void mouth(Canvas& c, Mood mood) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    switch (mood) {
+    case Mood::Happy:
+        cairo_move_to(cr, -20, 34);
+        cairo_curve_to(cr, -14, 58, 14, 58, 20, 34);
+        cairo_close_path(cr);
+        c.fillStroke(hex(0xc0392b), ink, 3);
+        break;
+    case Mood::Surprised:
+        c.ellipse(0, 44, 9, 12);
+        c.fillStroke(hex(0x8a2a20), ink, 3);
+        break;
+    case Mood::Worried:
+        cairo_move_to(cr, -14, 48);
+        cairo_curve_to(cr, -6, 38, 6, 38, 14, 48);
+        c.stroke(ink, 4);
+        break;
+    case Mood::Angry:
+        cairo_move_to(cr, -16, 50);
+        cairo_curve_to(cr, -8, 38, 8, 38, 16, 50);
+        c.stroke(ink, 5);
+        break;
+    default:
+        cairo_move_to(cr, -14, 40);
+        cairo_curve_to(cr, -6, 48, 6, 48, 14, 40);
+        c.stroke(ink, 4);
+        break;
+    }
+}
+
+} // namespace
+
+void drawHead(Canvas& c, const Look& look, Mood mood) {
+    hairBack(c, look);
+    for (int side : {-1, 1}) {
+        c.ellipse(side * 80, 10, 13, 18);
+        c.shade(look.skin, 3, 0);
+    }
+    c.ellipse(0, 4, 80, 78);
+    c.shade(look.skin, 3, 0.2);
+    for (int side : {-1, 1}) {
+        c.ellipse(side * 48, 28, 14, 8);
+        c.fill(hex(0xff8a80, mood == Mood::Angry ? 0.7 : 0.4));
+    }
+    eyes(c, mood);
+    mouth(c, mood);
+    if (mood == Mood::Worried)
+        c.ellipse(62, -30, 6, 10), c.shade(hex(0x9fdcff), 2, 0.6); // a drop of sweat
+    if (mood == Mood::Angry) {
+        c.push();
+        c.translate(60, -60);
+        for (int i = 0; i < 4; ++i) {
+            c.push();
+            c.rotate(i * 90 + 45);
+            c.roundRect(4, -3, 12, 6, 3);
+            c.fill(red);
+            c.pop();
+        }
+        c.pop();
+    }
+    hairFront(c, look);
+    for (Extra extra : {look.extra, look.extra2}) {
+        switch (extra) {
+        case Extra::ChefHat:
+            c.roundRect(-50, -110, 100, 40, 8);
+            c.shade(white, 3);
+            c.circle(-34, -128, 26);
+            c.circle(0, -142, 32);
+            c.circle(34, -128, 26);
+            c.shade(white, 3, 0.2);
+            break;
+        case Extra::Glasses:
+            for (int side : {-1, 1}) {
+                c.circle(side * 30, 4, 19);
+                c.stroke(hex(0x5a3a20), 4);
+            }
+            c.line(-11, 2, 11, 2, hex(0x5a3a20), 4);
+            break;
+        case Extra::Beard:
+            cairo_new_path(c.cr());
+            cairo_move_to(c.cr(), -70, 20);
+            cairo_curve_to(c.cr(), -60, 110, 60, 110, 70, 20);
+            cairo_curve_to(c.cr(), 40, 60, -40, 60, -70, 20);
+            cairo_close_path(c.cr());
+            c.shade(look.hair, 3, 0.2);
+            break;
+        case Extra::Mustache:
+            for (int side : {-1, 1}) {
+                c.ellipse(side * 14, 30, 16, 7);
+                c.shade(look.hair.darker(0.1), 2, 0);
+            }
+            break;
+        case Extra::Earrings:
+            for (int side : {-1, 1}) {
+                c.circle(side * 82, 34, 7);
+                c.shade(gold, 2);
+            }
+            break;
+        case Extra::Bow:
+            c.push();
+            c.translate(54, -66);
+            c.polygon({{0, 0}, {-26, -16}, {-26, 16}});
+            c.shade(red, 2.5);
+            c.polygon({{0, 0}, {26, -16}, {26, 16}});
+            c.shade(red, 2.5);
+            c.circle(0, 0, 7);
+            c.shade(red, 2);
+            c.pop();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void drawBust(Canvas& c, const Look& look, double depth) {
+    c.roundRect(-22, 60, 44, 40, 10);
+    c.shade(look.skin, 3, 0);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, -130, depth);
+    cairo_curve_to(cr, -130, 110, -80, 90, 0, 90);
+    cairo_curve_to(cr, 80, 90, 130, 110, 130, depth);
+    cairo_close_path(cr);
+    c.shade(look.outfit, 3, 0.2);
+    if (look.extra2 == Extra::Apron || look.extra == Extra::Apron) {
+        c.roundRect(-60, 120, 120, depth - 120, 16);
+        c.shade(hex(0xf58a2a), 3);
+    }
+    if (look.extra == Extra::Tie || look.extra2 == Extra::Tie) {
+        c.polygon({{-10, 94}, {10, 94}, {14, 160}, {0, 176}, {-14, 160}});
+        c.shade(red, 2.5);
+    }
+    c.polygon({{-30, 90}, {0, 120}, {30, 90}});
+    c.shade(look.outfit.lighter(0.3), 2.5);
+}
+
+void drawBody(Canvas& c, const Look& look) {
+    const Rgb trousers = look.outfit.mix(hex(0x3a3a5a), 0.7);
+    for (int side : {-1, 1}) {
+        c.roundRect(side * 34 - 20, 230, 40, 90, 14);
+        c.shade(trousers, 3);
+        c.ellipse(side * 36, 324, 30, 14);
+        c.shade(hex(0x5a3a20), 3);
+    }
+    for (int side : {-1, 1}) {
+        c.push();
+        c.translate(side * 80, 120);
+        c.rotate(side * -10);
+        c.roundRect(-18, 0, 36, 110, 16);
+        c.shade(look.outfit.darker(0.05), 3);
+        c.circle(0, 112, 16);
+        c.shade(look.skin, 3, 0);
+        c.pop();
+    }
+    c.roundRect(-80, 86, 160, 164, 40);
+    c.shade(look.outfit, 3, 0.2);
+    c.polygon({{-26, 88}, {0, 118}, {26, 88}});
+    c.shade(look.outfit.lighter(0.35), 2.5);
+}
+
+} // namespace art
