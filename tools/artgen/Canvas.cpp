@@ -179,8 +179,8 @@ void Canvas::line(double x0, double y0, double x1, double y1, const Rgb& color, 
 }
 
 void Canvas::text(const std::string& text, double cx, double cy, double size, const Rgb& color,
-                  const Rgb& outlineColor, double outlineWidth, bool bold) {
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                  const Rgb& outlineColor, double outlineWidth, bool bold, const char* family) {
+    cairo_select_font_face(cr_, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
     cairo_text_extents_t extents;

@@ -52,7 +52,8 @@ public:
     void glow(double cx, double cy, double radius, const Rgb& color);
     void line(double x0, double y0, double x1, double y1, const Rgb& color, double width);
     void text(const std::string& text, double cx, double cy, double size, const Rgb& color,
-              const Rgb& outlineColor, double outlineWidth, bool bold = true);
+              const Rgb& outlineColor, double outlineWidth, bool bold = true,
+              const char* family = "DejaVu Sans");
 
     // Save and restore the drawing state (transform, clip) around a block.
     void push() { cairo_save(cr_); }

@@ -24,13 +24,14 @@ const Look& characterLook(int character) {
 }
 
 const Look& customerLook(int look) {
+    // Fisherman, schoolgirl, old man, office lady, surfer boy, grandmother.
     static const Look looks[6] = {
-        {hex(0xf8d2b0), hex(0xa0522d), hex(0x5cc23a), Hair::Ponytail, Extra::None, Extra::None},
-        {hex(0xe0aa82), hex(0x222222), hex(0xf58a2a), Hair::Short, Extra::Glasses, Extra::None},
-        {hex(0xfad6ba), hex(0xf2c14e), hex(0x3a9be6), Hair::Curls, Extra::Bow, Extra::None},
-        {hex(0xc98f6a), hex(0x3d2a1e), hex(0xe8503a), Hair::Cap, Extra::None, Extra::None},
-        {hex(0xf3c7a2), hex(0xd8d8d8), hex(0x9b6bd6), Hair::Bald, Extra::Mustache, Extra::Glasses},
-        {hex(0xf8d8bd), hex(0x5a2a6a), hex(0xf7b928), Hair::TwinTails, Extra::None, Extra::None},
+        {hex(0xd9a07a), hex(0x4a3020), hex(0xf7c52a), Hair::Cap, Extra::Beard, Extra::None},
+        {hex(0xf8d8bd), hex(0x2a1f2e), hex(0x3a6fd0), Hair::TwinTails, Extra::Bow, Extra::None},
+        {hex(0xeec09c), hex(0xeeeeee), hex(0x9a6a44), Hair::Bald, Extra::Mustache, Extra::Glasses},
+        {hex(0xf6cfb0), hex(0x5a3424), hex(0x5a6b8a), Hair::Short, Extra::Earrings, Extra::None},
+        {hex(0xc98f62), hex(0xf2c14e), hex(0xf58a2a), Hair::Spiky, Extra::None, Extra::None},
+        {hex(0xf3c7a2), hex(0xc9c4c0), hex(0x9b6bd6), Hair::Bun, Extra::Glasses, Extra::None},
     };
     return looks[std::clamp(look, 0, 5)];
 }
@@ -190,7 +191,24 @@ void mouth(Canvas& c, Mood mood) {
 
 } // namespace
 
-void drawHead(Canvas& c, const Look& look, Mood mood) {
+void drawFace(Canvas& c, Mood mood, bool blink) {
+    for (int side : {-1, 1}) {
+        c.ellipse(side * 48, 28, 14, 8);
+        c.fill(hex(0xff8a80, mood == Mood::Angry || mood == Mood::Happy ? 0.7 : 0.4));
+    }
+    if (blink) {
+        for (int side : {-1, 1}) {
+            cairo_new_path(c.cr());
+            cairo_arc_negative(c.cr(), side * 30, 0, 11, M_PI * 0.85, M_PI * 0.15);
+            c.stroke(ink, 4.5);
+        }
+    } else {
+        eyes(c, mood);
+    }
+    mouth(c, mood);
+}
+
+void drawHead(Canvas& c, const Look& look, Mood mood, bool withFace) {
     hairBack(c, look);
     for (int side : {-1, 1}) {
         c.ellipse(side * 80, 10, 13, 18);
@@ -198,15 +216,11 @@ void drawHead(Canvas& c, const Look& look, Mood mood) {
     }
     c.ellipse(0, 4, 80, 78);
     c.shade(look.skin, 3, 0.2);
-    for (int side : {-1, 1}) {
-        c.ellipse(side * 48, 28, 14, 8);
-        c.fill(hex(0xff8a80, mood == Mood::Angry ? 0.7 : 0.4));
-    }
-    eyes(c, mood);
-    mouth(c, mood);
-    if (mood == Mood::Worried)
+    if (withFace)
+        drawFace(c, mood);
+    if (withFace && mood == Mood::Worried)
         c.ellipse(62, -30, 6, 10), c.shade(hex(0x9fdcff), 2, 0.6); // a drop of sweat
-    if (mood == Mood::Angry) {
+    if (withFace && mood == Mood::Angry) {
         c.push();
         c.translate(60, -60);
         for (int i = 0; i < 4; ++i) {
@@ -222,12 +236,14 @@ void drawHead(Canvas& c, const Look& look, Mood mood) {
     for (Extra extra : {look.extra, look.extra2}) {
         switch (extra) {
         case Extra::ChefHat:
-            c.roundRect(-50, -110, 100, 40, 8);
-            c.shade(white, 3);
-            c.circle(-34, -128, 26);
-            c.circle(0, -142, 32);
-            c.circle(34, -128, 26);
+            c.circle(-36, -118, 26);
             c.shade(white, 3, 0.2);
+            c.circle(36, -118, 26);
+            c.shade(white, 3, 0.2);
+            c.circle(0, -130, 32);
+            c.shade(white, 3, 0.2);
+            c.roundRect(-50, -104, 100, 34, 8);
+            c.shade(white, 3);
             break;
         case Extra::Glasses:
             for (int side : {-1, 1}) {
@@ -295,7 +311,20 @@ void drawBust(Canvas& c, const Look& look, double depth) {
     c.shade(look.outfit.lighter(0.3), 2.5);
 }
 
-void drawBody(Canvas& c, const Look& look) {
+void drawArmWithLadle(Canvas& c, const Look& look) {
+    c.push();
+    c.rotate(-8);
+    c.roundRect(-18, 0, 36, 110, 16);
+    c.shade(look.outfit.darker(0.05), 3);
+    c.line(6, 96, 30, 150, hex(0x8a5230), 6);
+    c.ellipse(34, 158, 16, 10);
+    c.shade(steel, 2.5);
+    c.circle(0, 112, 17);
+    c.shade(look.skin, 3, 0);
+    c.pop();
+}
+
+void drawBody(Canvas& c, const Look& look, bool rightArm) {
     const Rgb trousers = look.outfit.mix(hex(0x3a3a5a), 0.7);
     for (int side : {-1, 1}) {
         c.roundRect(side * 34 - 20, 230, 40, 90, 14);
@@ -304,6 +333,8 @@ void drawBody(Canvas& c, const Look& look) {
         c.shade(hex(0x5a3a20), 3);
     }
     for (int side : {-1, 1}) {
+        if (side > 0 && !rightArm)
+            continue;
         c.push();
         c.translate(side * 80, 120);
         c.rotate(side * -10);
@@ -317,6 +348,16 @@ void drawBody(Canvas& c, const Look& look) {
     c.shade(look.outfit, 3, 0.2);
     c.polygon({{-26, 88}, {0, 118}, {26, 88}});
     c.shade(look.outfit.lighter(0.35), 2.5);
+    if (look.extra == Extra::Apron || look.extra2 == Extra::Apron) {
+        c.roundRect(-60, 130, 120, 130, 18);
+        c.shade(hex(0xf58a2a), 3);
+        c.roundRect(-30, 180, 60, 34, 8);
+        c.stroke(hex(0xf58a2a).outline(), 2.5);
+    }
+    if (look.extra == Extra::Tie || look.extra2 == Extra::Tie) {
+        c.polygon({{-10, 92}, {10, 92}, {14, 160}, {0, 176}, {-14, 160}});
+        c.shade(red, 2.5);
+    }
 }
 
 } // namespace art

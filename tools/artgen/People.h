@@ -21,11 +21,16 @@ struct Look {
 const Look& characterLook(int character); // story characters 0..8
 const Look& customerLook(int look);       // customer looks 0..5
 
-// A head of radius 80 centred on the origin (hair, face, the mood's eyes, brows and mouth).
-void drawHead(Canvas& c, const Look& look, Mood mood);
+// A head of radius 80 centred on the origin (hair, face, the mood's eyes, brows and mouth);
+// without the face when `withFace` is false (the face then comes as a separate picture).
+void drawHead(Canvas& c, const Look& look, Mood mood, bool withFace = true);
+// The face alone (eyes, brows, mouth, blush) at a head's origin; `blink` closes the eyes.
+void drawFace(Canvas& c, Mood mood, bool blink = false);
 // Neck, shoulders and chest below a head at the origin, down to y = depth.
 void drawBust(Canvas& c, const Look& look, double depth);
 // A standing customer's body below a head at the origin: torso, arms, legs, feet at y = 330.
-void drawBody(Canvas& c, const Look& look);
+void drawBody(Canvas& c, const Look& look, bool rightArm = true);
+// The right arm alone, shoulder at the origin, hanging down with a ladle in the hand.
+void drawArmWithLadle(Canvas& c, const Look& look);
 
 } // namespace art

@@ -36,8 +36,9 @@ inline const std::vector<std::string>& sheetNames() {
 inline constexpr const char* kFilePlace = "file";
 
 struct PictureEntry {
-    std::string name;  // e.g. "PublicRes/Btn_Green_Com.png"
-    std::string place; // kFilePlace or a sheet name
+    std::string name;      // e.g. "PublicRes/Btn_Green_Com.png"
+    std::string place;     // kFilePlace or a sheet name
+    bool alsoFile = false; // a frame that is also written as a plain file ("<sheet> + file")
     int width = 0;
     int height = 0;
     std::string recipe;
@@ -45,6 +46,7 @@ struct PictureEntry {
     std::string origin; // "file:line", for messages
 
     bool isFile() const { return place == kFilePlace; }
+    bool writesFile() const { return isFile() || alsoFile; }
     std::string param(const std::string& key, const std::string& fallback = "") const {
         auto it = params.find(key);
         return it == params.end() ? fallback : it->second;
@@ -130,7 +132,7 @@ inline bool knownPlace(const std::string& place) {
 } // namespace manifest_detail
 
 // Parses one manifest file. Lines: "name, place, WxH, recipe, key=value key=value ...";
-// '#' starts a comment line.
+// place is "file", a sheet name, or "<sheet> + file" for both; '#' starts a comment line.
 inline void readManifestFile(const std::filesystem::path& path, ManifestResult& result) {
     using namespace manifest_detail;
     std::ifstream in(path);
@@ -146,6 +148,15 @@ inline void readManifestFile(const std::filesystem::path& path, ManifestResult& 
         if (fields.size() < 4 || fields.size() > 5) {
             result.errors.push_back(origin + ": expected 4 or 5 fields");
             continue;
+        }
+        bool alsoFile = false;
+        if (size_t plus = fields[1].find('+'); plus != std::string::npos) {
+            alsoFile = trim(fields[1].substr(plus + 1)) == kFilePlace;
+            fields[1] = trim(fields[1].substr(0, plus));
+            if (!alsoFile || fields[1] == kFilePlace) {
+                result.errors.push_back(origin + ": a place can only add \"+ file\" to a sheet");
+                continue;
+            }
         }
         if (!knownPlace(fields[1])) {
             result.errors.push_back(origin + ": unknown place " + fields[1]);
@@ -164,7 +175,7 @@ inline void readManifestFile(const std::filesystem::path& path, ManifestResult& 
             continue;
         }
         for (const auto& [name, values] : names) {
-            PictureEntry entry{name, fields[1], width, height, fields[3], {}, origin};
+            PictureEntry entry{name, fields[1], alsoFile, width, height, fields[3], {}, origin};
             if (fields.size() == 5) {
                 for (const std::string& pair : split(substitute(fields[4], values), ' ')) {
                     size_t eq = pair.find('=');

@@ -602,4 +602,105 @@ void decorationIcon(Canvas& c, int decoration, int tier) {
         sparkle(c, 38, -38, 7);
 }
 
+// ---- scenery ----
+
+void cloud(Canvas& c, double cx, double cy, double s) {
+    c.push();
+    c.translate(cx, cy);
+    c.scale(s, s);
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, -30, 6, 22, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -8, 30, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 32, 6, 22, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    c.roundRect(-50, 4, 100, 24, 12);
+    c.pop();
+    c.fill(white.alpha(0.92));
+}
+
+void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot) {
+    c.push();
+    c.translate(cx, by);
+    c.scale(s, s);
+    for (int i = -2; i <= 2; ++i) {
+        c.push();
+        c.translate(i * 9, -40);
+        c.rotate(i * 18);
+        c.ellipse(0, -14, 9, 24);
+        c.shade(hex(0x4caf50), 2.5);
+        c.pop();
+    }
+    c.polygon({{-20, -34}, {20, -34}, {15, 0}, {-15, 0}});
+    c.shade(pot, 3);
+    c.pop();
+}
+
+void lantern(Canvas& c, double cx, double cy, double s, const Rgb& color) {
+    c.push();
+    c.translate(cx, cy);
+    c.scale(s, s);
+    c.line(0, -30, 0, -18, woodDark, 2);
+    c.ellipse(0, 0, 16, 20);
+    c.shade(color, 2.5);
+    c.roundRect(-9, -22, 18, 5, 2);
+    c.fill(gold);
+    c.roundRect(-9, 17, 18, 5, 2);
+    c.fill(gold);
+    c.line(0, 22, 0, 32, color, 2);
+    c.pop();
+}
+
+void coinFace(Canvas& c, double cx, double cy, double r) {
+    c.circle(cx, cy + r * 0.08, r);
+    c.fill(hex(0xb8860b));
+    c.circle(cx, cy, r);
+    c.shade(gold, std::max(1.5, r * 0.09), 0.5);
+    c.circle(cx, cy, r * 0.7);
+    c.stroke(hex(0xd49a12), std::max(1.0, r * 0.08));
+    c.text("$", cx, cy, r * 0.95, hex(0xfff3b0), hex(0xb07a0a), std::max(0.5, r * 0.05));
+}
+
+void restaurantHouse(Canvas& c, int level, bool night) {
+    const Rgb wall = level == 0 ? hex(0xd9b07a) : level == 1 ? hex(0xf6d7a8) : hex(0xfbe6c4);
+    const Rgb roof = level == 0 ? hex(0x9c6b3e) : hex(0xd2452f);
+    const Rgb glass = night ? hex(0xffd070) : hex(0xbfe7ff);
+    c.dropShadow(0, 84, 120, 10);
+    if (level == 2) {
+        c.roundRect(-90, -70, 180, 80, 6);
+        c.shade(wall, 3, 0.15);
+        for (int i = -1; i <= 1; i += 2) {
+            c.roundRect(i * 45 - 20, -56, 40, 36, 4);
+            c.shade(glass, 2.5, 0.3);
+        }
+        c.polygon({{-104, -66}, {104, -66}, {70, -100}, {-70, -100}});
+        c.shade(roof, 3);
+    }
+    c.roundRect(-110, 0, 220, 84, 6);
+    c.shade(wall, 3, 0.15);
+    if (level == 0) {
+        for (double x = -100; x < 110; x += 22)
+            c.line(x, 4, x, 80, wall.darker(0.2), 2);
+    }
+    c.polygon({{-126, 6}, {126, 6}, {96, -36}, {-96, -36}});
+    c.shade(roof, 3);
+    if (level >= 1) {
+        for (int i = 0; i < 8; ++i) {
+            c.roundRect(-110 + i * 27.5, 6, 27.5, 18, 0);
+            c.fill(i % 2 ? white : red);
+        }
+    }
+    c.roundRect(-24, 30, 48, 54, 5);
+    c.shade(wood, 2.5);
+    for (int side : {-1, 1}) {
+        c.roundRect(side * 70 - 24, 34, 48, 34, 4);
+        c.shade(glass, 2.5, 0.3);
+    }
+    if (level == 2)
+        for (int side : {-1, 1})
+            lantern(c, side * 40, 34, 0.7, red);
+}
+
 } // namespace art

@@ -56,4 +56,14 @@ void applianceIcon(Canvas& c, int appliance, int tier);
 // Decoration ids 0..7 as a small object.
 void decorationIcon(Canvas& c, int decoration, int tier);
 
+// Scenery: a cloud, a potted plant standing on y = by, a hanging paper lantern.
+void cloud(Canvas& c, double cx, double cy, double s);
+void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot);
+void lantern(Canvas& c, double cx, double cy, double s, const Rgb& color);
+// A coin seen from the front, radius r.
+void coinFace(Canvas& c, double cx, double cy, double r);
+// The restaurant's house at restaurant level 0 (shack), 1 (awning), 2 (two storeys, lanterns),
+// in a 260 x 180 unit box centred on the origin.
+void restaurantHouse(Canvas& c, int level, bool night);
+
 } // namespace art

@@ -133,7 +133,7 @@ int buildFiles(const Options& options, const std::vector<art::PictureEntry>& all
     std::vector<art::ContactItem> contact;
     int index = 0;
     for (const auto& picture : all) {
-        if (!picture.isFile() || index++ % options.groups != options.group)
+        if (!picture.writesFile() || index++ % options.groups != options.group)
             continue;
         drawn.push_back(drawPicture(picture, options.labelNames));
         if (!drawn.back())

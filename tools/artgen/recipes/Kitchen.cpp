@@ -165,14 +165,25 @@ ART_RECIPE(gruel_part) {
         mushroom(c, -24, -10, 0.6);
         mushroom(c, -14, -4, 0.5);
     } else if (part == "Jiang") {
-        for (int i = 0; i < 3; ++i) {
-            c.roundRect(14 + i * 6, -12 + i * 3, 8, 5, 2);
+        // Ginger slivers heaped on the right of the pot.
+        const Point spots[] = {{18, -14}, {28, -8}, {22, -2}, {34, -16}, {14, -4}, {30, 0}};
+        for (int i = 0; i < 6; ++i) {
+            c.push();
+            c.translate(spots[i].x, spots[i].y);
+            c.rotate(i * 33.0);
+            c.roundRect(-6, -3, 12, 6, 2.5);
             c.shade(hex(0xf2d27a), 1.5);
+            c.pop();
         }
     } else if (part == "Cong") {
-        for (int i = 0; i < 5; ++i) {
-            c.circle(-6 + i * 5, -2 - (i % 2) * 4, 2.6);
-            c.shade(hex(0x5cc23a), 1.2, 0);
+        // Chopped scallion rings scattered over the middle.
+        const Point spots[] = {{-8, -6},  {0, -12}, {6, -4},   {-14, -14},
+                               {12, -12}, {-2, 0},  {-20, -4}, {16, -2}};
+        for (const Point& spot : spots) {
+            c.circle(spot.x, spot.y, 4.2);
+            c.shade(hex(0x5cc23a), 1.5, 0);
+            c.circle(spot.x, spot.y, 1.8);
+            c.fill(hex(0xd8f5b0));
         }
     } else if (part == "Yezi") {
         c.ellipse(28, -4, 9, 5);

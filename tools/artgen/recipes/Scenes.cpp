@@ -74,55 +74,6 @@ void windowFrame(Canvas& c, double cx, double cy, double w, double h, const Rgb&
     c.pop();
 }
 
-void cloud(Canvas& c, double cx, double cy, double s) {
-    c.push();
-    c.translate(cx, cy);
-    c.scale(s, s);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_arc(cr, -30, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -8, 30, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 32, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    c.roundRect(-50, 4, 100, 24, 12);
-    c.pop();
-    c.fill(white.alpha(0.92));
-}
-
-void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot) {
-    c.push();
-    c.translate(cx, by);
-    c.scale(s, s);
-    for (int i = -2; i <= 2; ++i) {
-        c.push();
-        c.translate(i * 9, -40);
-        c.rotate(i * 18);
-        c.ellipse(0, -14, 9, 24);
-        c.shade(hex(0x4caf50), 2.5);
-        c.pop();
-    }
-    c.polygon({{-20, -34}, {20, -34}, {15, 0}, {-15, 0}});
-    c.shade(pot, 3);
-    c.pop();
-}
-
-void lantern(Canvas& c, double cx, double cy, double s, const Rgb& color) {
-    c.push();
-    c.translate(cx, cy);
-    c.scale(s, s);
-    c.line(0, -30, 0, -18, woodDark, 2);
-    c.ellipse(0, 0, 16, 20);
-    c.shade(color, 2.5);
-    c.roundRect(-9, -22, 18, 5, 2);
-    c.fill(gold);
-    c.roundRect(-9, 17, 18, 5, 2);
-    c.fill(gold);
-    c.line(0, 22, 0, 32, color, 2);
-    c.pop();
-}
-
 } // namespace
 
 ART_RECIPE(clear) {

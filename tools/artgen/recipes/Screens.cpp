@@ -60,30 +60,39 @@ ART_RECIPE(hint_strip) {
 
 ART_RECIPE(title_logo) {
     double w = c.width(), h = c.height();
-    c.roundRect(30, 40, w - 60, h - 80, 50);
-    c.shade(red, 5, 0.3);
-    c.roundRect(46, 56, w - 92, h - 112, 38);
-    c.stroke(white.alpha(0.6), 3);
-    c.text("Little", w / 2, h * 0.36, 46, hex(0xfff3b0), red.outline(), 3);
-    c.text("DINER", w / 2, h * 0.62, 72, white, red.outline(), 4);
+    bool chinese = p.param("lang") == "cn";
+    // A coral sign on a wooden board, the game's name on it.
+    c.roundRect(14, 26, w - 28, h - 40, 46);
+    c.shade(wood, 5, 0.2);
+    c.roundRect(34, 42, w - 68, h - 74, 34);
+    c.shade(hex(0xf2735a), 4, 0.35);
+    c.roundRect(48, 56, w - 96, h - 102, 26);
+    c.stroke(white.alpha(0.55), 3);
+    if (chinese) {
+        c.text("\u6d77\u8fb9\u5c0f\u98df\u5802", w / 2, h * 0.5, 74, white, hex(0x8a2a1a), 4, true,
+               "Noto Sans CJK SC");
+    } else {
+        c.text("Selvarine", w / 2, h * 0.5, 84, white, hex(0x8a2a1a), 4);
+    }
     c.push();
-    c.translate(w - 70, 60);
-    c.scale(0.7, 0.7);
+    c.translate(w - 64, 46);
+    c.scale(0.6, 0.6);
     riceBowl(c, 2);
     riceMound(c, 0, -4, 40, 18, 2);
     c.pop();
-    sparkle(c, 60, h - 50, 12);
+    sparkle(c, 46, h - 40, 12);
+    sparkle(c, w - 40, h - 34, 8);
 }
 
 ART_RECIPE(rice_lid) {
-    fitBox(c, 100, 100);
+    fitBox(c, 100, 54);
     int tier = int(p.number("tier"));
     const Rgb body = tier == 2 ? hex(0xf05a5a) : tier == 1 ? hex(0x5fb7e8) : hex(0xf2efe6);
-    c.ellipse(0, -16, 46, 18);
+    c.ellipse(0, 8, 46, 17);
     c.shade(body, 3);
-    c.roundRect(-12, -40, 24, 14, 5);
+    c.roundRect(-12, -16, 24, 14, 5);
     c.shade(body.darker(0.2), 2.5);
-    steam(c, 0, -44, 14);
+    tierTrim(c, tier, 0, 12, 56);
 }
 
 ART_RECIPE(story_bg) {
