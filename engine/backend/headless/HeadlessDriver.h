@@ -1,0 +1,34 @@
+// Drives the director without a window: frames of exactly 1/60 s, as fast as the machine
+// goes. Used by the test harness, the bots and `selvarine --headless`.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class View;
+
+class HeadlessDriver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    // Gives the director a view of the frame size, unless it has one already.
+    explicit HeadlessDriver(Size frameSize);
+
+    // One frame of kFrameSeconds, when the frame loop runs (a stopped loop lets no time pass).
+    // Returns false once the director has ended.
+    bool stepFrame();
+    // Up to `frames` frames; stops early when the director ends. Returns the frames stepped.
+    int runFrames(int frames);
+
+    // Frames stepped so far (including those skipped while the loop was stopped).
+    uint64_t getFramesStepped() const { return framesStepped_; }
+    View* getView() const;
+
+private:
+    uint64_t framesStepped_ = 0;
+};
+
+} // namespace engine

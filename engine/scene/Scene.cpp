@@ -1,0 +1,18 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/runtime/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+    return makeAutoreleased<Scene>();
+}
+
+bool Scene::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+} // namespace engine
