@@ -3,14 +3,15 @@
 // the kitchen's touch rectangle fits between the stations.
 #include "tools/artgen/PictureManifest.h"
 
+#include "engine/platform/Dictionary.h"
 #include "engine/platform/Scramble.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #pragma GCC diagnostic push
@@ -63,50 +64,29 @@ struct FrameList {
     int width = 0, height = 0;
 };
 
-int integerAfter(pugi::xml_node key) {
-    return key.next_sibling().text().as_int(-1);
-}
-
+// Read with the engine's own dictionary reader, as the sprite-frame cache reads them.
 bool readFrameList(const std::filesystem::path& path, FrameList& list) {
-    pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
+    std::vector<uint8_t> bytes = readBytes(path);
+    std::optional<engine::ValueMap> root =
+        engine::parseDictionary(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!root)
         return false;
-    pugi::xml_node root = document.child("plist").child("dict");
-    for (pugi::xml_node key = root.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        std::string section = key.text().as_string();
-        if (section == "frames") {
-            for (pugi::xml_node name = value.child("key"); name; name = name.next_sibling("key")) {
-                Frame frame{};
-                for (pugi::xml_node field = name.next_sibling().child("key"); field;
-                     field = field.next_sibling("key")) {
-                    std::string f = field.text().as_string();
-                    int* target = f == "x"              ? &frame.x
-                                  : f == "y"            ? &frame.y
-                                  : f == "width"        ? &frame.width
-                                  : f == "height"       ? &frame.height
-                                  : f == "sourceWidth"  ? &frame.sourceWidth
-                                  : f == "sourceHeight" ? &frame.sourceHeight
-                                                        : nullptr;
-                    if (target)
-                        *target = integerAfter(field);
-                }
-                list.frames[name.text().as_string()] = frame;
-            }
-        } else if (section == "metadata") {
-            for (pugi::xml_node field = value.child("key"); field; field = field.next_sibling("key")) {
-                std::string f = field.text().as_string();
-                if (f == "format")
-                    list.format = field.next_sibling().text().as_string();
-                else if (f == "texture")
-                    list.texture = field.next_sibling().text().as_string();
-                else if (f == "width")
-                    list.width = integerAfter(field);
-                else if (f == "height")
-                    list.height = integerAfter(field);
-            }
-        }
+    auto field = [](const engine::ValueMap& map, const char* key) -> const engine::Value& {
+        static const engine::Value none;
+        auto it = map.find(key);
+        return it == map.end() ? none : it->second;
+    };
+    for (const auto& [name, value] : field(*root, "frames").asValueMap()) {
+        const engine::ValueMap& f = value.asValueMap();
+        list.frames[name] = {field(f, "x").asInt(),           field(f, "y").asInt(),
+                             field(f, "width").asInt(),       field(f, "height").asInt(),
+                             field(f, "sourceWidth").asInt(), field(f, "sourceHeight").asInt()};
     }
+    const engine::ValueMap& metadata = field(*root, "metadata").asValueMap();
+    list.format = field(metadata, "format").asString();
+    list.texture = field(metadata, "texture").asString();
+    list.width = field(metadata, "width").asInt();
+    list.height = field(metadata, "height").asInt();
     return true;
 }
 
