@@ -73,6 +73,16 @@ void compose(Composer& f, int level) {
     const double lanternY[] = {193, 170, 180};
     decor(6, 780, lanternY[level]);
     f.child(bg, house + "Scene_Top_Shadow.png", 780, 190);
+    // Two customers at their places, standing behind the counter.
+    const std::string people = "GameAction/PeopleAct/PeopleRes/";
+    const double placeX[] = {530, 847, 1164};
+    const char* faces[] = {"Face_Normal", "Face_Happy", "Face_Angry"};
+    for (int i = 0; i < 3; ++i) {
+        int look = (level * 2 + i) % 6;
+        f.place(people + "People_" + std::to_string(look) + "_Body.png", placeX[i], 330);
+        f.place(people + "People_" + std::to_string(look) + "_Head.png", placeX[i], 520);
+        f.place(people + faces[i] + std::string(".png"), placeX[i], 494);
+    }
     // Kitchen and stations (the table picture's coordinates are the floor's).
     f.place(house + "Table_Node_" + lv + ".png", 780, 360);
     f.place(piles + "TablePlate.png", 831, 254);

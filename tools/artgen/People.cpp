@@ -26,12 +26,14 @@ const Look& characterLook(int character) {
 const Look& customerLook(int look) {
     // Fisherman, schoolgirl, old man, office lady, surfer boy, grandmother.
     static const Look looks[6] = {
-        {hex(0xd9a07a), hex(0x4a3020), hex(0xf7c52a), Hair::Cap, Extra::Beard, Extra::None},
-        {hex(0xf8d8bd), hex(0x2a1f2e), hex(0x3a6fd0), Hair::TwinTails, Extra::Bow, Extra::None},
+        {hex(0xd9a07a), hex(0x4a3020), hex(0xf7c52a), Hair::Cap, Extra::Beard, Extra::None, Legs::Boots},
+        {hex(0xf8d8bd), hex(0x2a1f2e), hex(0x3a6fd0), Hair::TwinTails, Extra::Bow, Extra::Tie, Legs::Skirt},
         {hex(0xeec09c), hex(0xeeeeee), hex(0x9a6a44), Hair::Bald, Extra::Mustache, Extra::Glasses},
-        {hex(0xf6cfb0), hex(0x5a3424), hex(0x5a6b8a), Hair::Short, Extra::Earrings, Extra::None},
-        {hex(0xc98f62), hex(0xf2c14e), hex(0xf58a2a), Hair::Spiky, Extra::None, Extra::None},
-        {hex(0xf3c7a2), hex(0xc9c4c0), hex(0x9b6bd6), Hair::Bun, Extra::Glasses, Extra::None},
+        {hex(0xf6cfb0), hex(0x5a3424), hex(0x5a6b8a), Hair::Short, Extra::Earrings, Extra::None, Legs::Skirt},
+        {hex(0xc98f62), hex(0xf2c14e), hex(0xf58a2a), Hair::Spiky, Extra::None, Extra::None, Legs::Shorts,
+         true},
+        {hex(0xf3c7a2), hex(0xc9c4c0), hex(0x9b6bd6), Hair::Bun, Extra::Glasses, Extra::None,
+         Legs::LongSkirt},
     };
     return looks[std::clamp(look, 0, 5)];
 }
@@ -326,12 +328,25 @@ void drawArmWithLadle(Canvas& c, const Look& look) {
 
 void drawBody(Canvas& c, const Look& look, bool rightArm) {
     const Rgb trousers = look.outfit.mix(hex(0x3a3a5a), 0.7);
+    const Rgb shoes = look.legs == Legs::Boots ? hex(0x2e5a3a) : hex(0x5a3a20);
+    bool bareLegs = look.legs == Legs::Skirt || look.legs == Legs::Shorts;
     for (int side : {-1, 1}) {
-        c.roundRect(side * 34 - 20, 230, 40, 90, 14);
-        c.shade(trousers, 3);
+        c.roundRect(side * 34 - 18, 230, 36, 90, 14);
+        c.shade(bareLegs ? look.skin : look.legs == Legs::Boots ? shoes : trousers, 3, 0.1);
         c.ellipse(side * 36, 324, 30, 14);
-        c.shade(hex(0x5a3a20), 3);
+        c.shade(shoes, 3);
     }
+    if (look.legs == Legs::Skirt || look.legs == Legs::LongSkirt) {
+        double bottom = look.legs == Legs::Skirt ? 280 : 318;
+        c.polygon({{-76, 224}, {76, 224}, {96, bottom}, {-96, bottom}});
+        c.shade(look.legs == Legs::Skirt ? look.outfit.darker(0.25) : look.outfit.mix(hex(0x5a3a6a), 0.5), 3);
+    } else if (look.legs == Legs::Shorts) {
+        c.roundRect(-74, 224, 148, 52, 12);
+        c.shade(hex(0x3a9be6), 3);
+        for (int i = 0; i < 4; ++i)
+            c.circle(-50 + i * 32, 250, 6), c.fill(white.alpha(0.8)); // flower print
+    }
+    const Rgb sleeve = look.bareArms ? look.skin : look.outfit.darker(0.05);
     for (int side : {-1, 1}) {
         if (side > 0 && !rightArm)
             continue;
@@ -339,15 +354,33 @@ void drawBody(Canvas& c, const Look& look, bool rightArm) {
         c.translate(side * 80, 120);
         c.rotate(side * -10);
         c.roundRect(-18, 0, 36, 110, 16);
-        c.shade(look.outfit.darker(0.05), 3);
+        c.shade(sleeve, 3, 0.2);
         c.circle(0, 112, 16);
         c.shade(look.skin, 3, 0);
         c.pop();
     }
-    c.roundRect(-80, 86, 160, 164, 40);
+    double torsoBottom = look.legs == Legs::Trousers || look.legs == Legs::Boots ? 250 : 236;
+    c.roundRect(-80, 86, 160, torsoBottom - 86, 40);
     c.shade(look.outfit, 3, 0.2);
     c.polygon({{-26, 88}, {0, 118}, {26, 88}});
     c.shade(look.outfit.lighter(0.35), 2.5);
+    if (look.legs == Legs::Boots) {
+        // Raincoat buttons and pockets of the fisherman.
+        for (int i = 0; i < 3; ++i)
+            c.circle(0, 140 + i * 30, 5), c.fill(look.outfit.outline());
+        for (int side : {-1, 1})
+            c.roundRect(side * 44 - 18, 190, 36, 26, 5), c.stroke(look.outfit.outline(), 2.5);
+    }
+    if (look.hairStyle == Hair::Bald) {
+        // The old man's waistcoat.
+        c.polygon({{-60, 100}, {-14, 100}, {0, 150}, {14, 100}, {60, 100}, {60, 240}, {-60, 240}});
+        c.shade(hex(0x6b4a2a), 3, 0.1);
+    }
+    if (look.legs == Legs::LongSkirt) {
+        // The grandmother's cardigan buttons.
+        for (int i = 0; i < 3; ++i)
+            c.circle(0, 136 + i * 28, 5), c.fill(white);
+    }
     if (look.extra == Extra::Apron || look.extra2 == Extra::Apron) {
         c.roundRect(-60, 130, 120, 130, 18);
         c.shade(hex(0xf58a2a), 3);

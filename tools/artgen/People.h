@@ -10,12 +10,16 @@ namespace art {
 enum class Hair { Bun, Short, Spiky, Curls, Cap, TwinTails, Neat, Bald, Beret, Ponytail };
 enum class Extra { None, ChefHat, Glasses, Beard, Earrings, Bow, Tie, Mustache, Apron };
 // Expression ids of the story tables: 0 calm, 1 happy, 2 worried, 3 surprised; customers also angry.
+// Below the waist.
+enum class Legs { Trousers, Skirt, Shorts, LongSkirt, Boots };
 enum class Mood { Calm = 0, Happy = 1, Worried = 2, Surprised = 3, Angry = 4 };
 
 struct Look {
     Rgb skin, hair, outfit;
     Hair hairStyle;
     Extra extra, extra2;
+    Legs legs = Legs::Trousers;
+    bool bareArms = false;
 };
 
 const Look& characterLook(int character); // story characters 0..8

@@ -430,6 +430,20 @@ void stovePot(Canvas& c, int tier) {
 
 // ---- icons of items ----
 
+// Foods served on a plate look richer with the tier: a blue-rimmed plate with a leaf at tier 1,
+// a gold-rimmed one with sparkles at tier 2.
+static void servingPlate(Canvas& c, int tier) {
+    if (tier == 0)
+        return;
+    plate(c, 48, 24, tier == 2 ? gold : hex(0x7ec8e3));
+    c.push();
+    c.translate(-36, -6);
+    c.rotate(-30);
+    c.ellipse(0, 0, 12, 5);
+    c.shade(hex(0x5cc23a), 1.5);
+    c.pop();
+}
+
 void foodIcon(Canvas& c, int food, int tier) {
     switch (food) {
     case 0:
@@ -438,58 +452,79 @@ void foodIcon(Canvas& c, int food, int tier) {
         riceMound(c, 0, -4, 40, 18, tier);
         break;
     case 1:
-        plate(c, 44, 26, hex(0x7ec8e3));
+        plate(c, 46, 27, tier == 2 ? gold : hex(0x7ec8e3));
         pineapplePieces(c, 4 + tier * 2);
         break;
     case 2:
-        plate(c, 44, 26, hex(0x7ec8e3));
+        plate(c, 46, 27, tier == 2 ? gold : hex(0x7ec8e3));
         radishPieces(c, 4 + tier * 2);
         break;
     case 3:
-        plate(c, 44, 26, hex(0x7ec8e3));
+        plate(c, 46, 27, tier == 2 ? gold : hex(0x7ec8e3));
         pepperPieces(c, 4 + tier * 2);
         break;
     case 4:
         claypot(c, tier);
         shrimp(c, -12, -18, 1.0, 20);
         shrimp(c, 12, -16, 0.9, -30);
+        if (tier >= 1)
+            shrimp(c, 0, -24, 0.9, 80);
         steam(c, 0, -30, 18);
         break;
     case 5:
-        crab(c, 1.1 + 0.05 * tier);
+        c.translate(0, 10);
+        servingPlate(c, tier);
+        c.translate(0, -8);
+        crab(c, 1.0 + 0.1 * tier);
         break;
     case 6:
-        plate(c, 44, 26, hex(0x7ec8e3));
+        plate(c, 46, 27, tier == 2 ? gold : hex(0x7ec8e3));
         squidPieces(c, 4 + tier * 2);
         break;
     case 7:
-        scallop(c, 1.2 + 0.05 * tier);
+        c.translate(0, 12);
+        servingPlate(c, tier);
+        c.translate(0, -10);
+        scallop(c, 1.1 + 0.1 * tier);
+        if (tier >= 1) {
+            c.circle(0, -2, 7);
+            c.shade(hex(0xfff1d0), 1.5);
+        }
         break;
     case 8:
-        basket(c, 0, 10, 1.6, false);
-        dumpling(c, -12, -8, 0.9, tier);
-        dumpling(c, 12, -8, 0.9, tier);
+        basket(c, 0, 10, 1.7, false);
+        dumpling(c, -12, -8, 1.0, tier);
+        dumpling(c, 12, -8, 1.0, tier);
         if (tier >= 1)
-            dumpling(c, 0, -16, 0.9, tier);
+            dumpling(c, 0, -16, 1.0, tier);
         break;
     case 9:
+        c.scale(1.35, 1.35);
         cup(c, tier, true);
-        c.line(8, -44, 2, -20, hex(0xf05a5a), 4);
+        c.line(8, -40, 2, -20, hex(0xf05a5a), 4);
+        if (tier >= 1)
+            c.circle(-12, -30, 7), c.shade(tier == 2 ? hex(0xf0364e) : hex(0xffd23a), 1.5);
         break;
     case 10:
+        c.translate(0, 10);
+        servingPlate(c, tier);
         for (int i = 0; i < 3 + tier; ++i)
-            mangoCube(c, -20 + (i % 3) * 20, (i / 3) * -18 + 8, 18);
+            mangoCube(c, -24 + (i % 3) * 24, (i / 3) * -22 - 6, 24);
         break;
     case 11:
+        c.translate(0, 10);
+        servingPlate(c, tier);
         for (int i = 0; i < 3 + tier; ++i)
-            iceCube(c, -20 + (i % 3) * 20, (i / 3) * -18 + 8, 18);
+            iceCube(c, -24 + (i % 3) * 24, (i / 3) * -22 - 6, 24);
         break;
     default:
         dessert(c, std::clamp(food - 12, 0, 2), tier, 1.6);
         break;
     }
-    if (tier >= 2 && food != 0)
+    if (tier >= 2 && food != 0) {
         sparkle(c, 36, -34, 7);
+        sparkle(c, -40, -28, 5);
+    }
 }
 
 void applianceIcon(Canvas& c, int appliance, int tier) {

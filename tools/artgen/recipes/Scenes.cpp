@@ -157,8 +157,9 @@ ART_RECIPE(wall_level) {
     int level = int(p.number("level"));
     double h = c.height();
     const Rgb frames[] = {hex(0xc8844a), hex(0x5fb7e8), gold};
+    // Windows in the upper part, clear of the bench at the foot of the wall.
     for (double x : {390.0, 1170.0})
-        windowFrame(c, x, h / 2 + 4, level == 0 ? 150 : 190, h - 12, frames[level], false, level == 2);
+        windowFrame(c, x, h / 2 - 10, level == 0 ? 150 : 190, h - 32, frames[level], false, level == 2);
     // The restaurant's sign in the middle grows with its level.
     double sw = 180 + level * 50;
     c.roundRect(780 - sw / 2, 14, sw, h - 40, 18);
@@ -211,16 +212,16 @@ ART_RECIPE(decoration) {
             }
         }
         break;
-    case 2: // bench and planters at the foot of the wall
-        c.roundRect(0, 16, w, 22, 8);
+    case 2: // a low bench with cushions along the foot of the wall
+        c.roundRect(0, h - 30, w, 14, 6);
         c.shade(accent.mix(wood, 0.5), 3);
         for (double x = 40; x < w; x += 170) {
-            c.roundRect(x, 34, 14, h - 36, 4);
+            c.roundRect(x, h - 18, 14, 16, 4);
             c.shade(woodDark, 2);
         }
         if (tier >= 1)
             for (double x = 120; x < w; x += 340)
-                c.roundRect(x, 4, 60, 16, 6), c.shade(tier == 2 ? red : hex(0xf48fb1), 2);
+                c.roundRect(x, h - 44, 70, 16, 7), c.shade(tier == 2 ? red : hex(0xf48fb1), 2);
         break;
     case 3: // high shelf with jars
         c.roundRect(8, h - 24, w - 16, 16, 5);
@@ -273,25 +274,34 @@ ART_RECIPE(decoration) {
 ART_RECIPE(stove) {
     int level = int(p.number("level"));
     double w = c.width(), h = c.height();
-    // Picture centre is the stove's place (1124, 178); slots sit at their kitchen positions.
+    // Picture centre is the stove's place (1124, 178); burners sit under the stove slots.
     const Point slots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
-    const Rgb body = level == 2 ? hex(0xd8d8e0) : level == 1 ? hex(0x6d7a85) : hex(0x5a5f6a);
-    c.polygon({{24, h - 6}, {w - 6, h - 6}, {w - 50, 8}, {50, 8}});
-    c.shade(body, 3.5, 0.2);
+    const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
+    const Rgb top = level == 2 ? hex(0x3a3a44) : hex(0x2f3238);
+    c.dropShadow(w / 2, h - 14, w / 2, 14);
+    // A long range seen from above at a slant: metal frame, dark cooktop, knobs in front.
+    c.polygon({{14, h - 8}, {w - 8, h - 8}, {w - 40, 6}, {42, 6}});
+    c.shade(body, 3.5, 0.25);
+    c.polygon({{34, h - 40}, {w - 26, h - 40}, {w - 52, 20}, {56, 20}});
+    c.shade(top, 2.5, 0.1);
     for (const Point& slot : slots) {
         double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y, 46, 26);
-        c.fill(hex(0x2b2b30));
-        c.ellipse(x, y, 36, 19);
-        c.stroke(hex(0xff7a2a, 0.8), 3);
-        c.ellipse(x, y, 22, 11);
-        c.stroke(hex(0xffb04a, 0.7), 2);
+        c.ellipse(x, y + 4, 50, 30);
+        c.fill(hex(0x1a1a1e));
+        c.ellipse(x, y, 42, 24);
+        c.stroke(hex(0x8a8c93), 4);
+        for (int spoke = 0; spoke < 4; ++spoke) {
+            double a = spoke * M_PI / 4;
+            c.line(x - 40 * std::cos(a), y - 22 * std::sin(a), x + 40 * std::cos(a), y + 22 * std::sin(a),
+                   hex(0x8a8c93), 3);
+        }
+        c.glow(x, y, 24, hex(0xff7a2a, 0.5));
     }
-    c.roundRect(30, h - 28, w - 40, 18, 6);
-    c.shade(level == 2 ? gold : body.darker(0.2), 2.5);
+    c.roundRect(24, h - 36, w - 44, 24, 8);
+    c.shade(level == 2 ? gold : body.darker(0.15), 2.5);
     for (int i = 0; i < 3; ++i) {
-        c.circle(60 + i * 50, h - 19, 6);
-        c.shade(level == 2 ? red : hex(0xff9a3a), 1.5);
+        c.circle(58 + i * 56, h - 24, 8);
+        c.shade(level == 2 ? red : hex(0xff9a3a), 2);
     }
 }
 

@@ -316,11 +316,16 @@ ART_RECIPE(emote) {
         c.shade(hex(0xff6f91), 2.5, 0.5);
         return;
     }
+    // The anger mark: four bulging veins around a gap.
     for (int i = 0; i < 4; ++i) {
         c.push();
         c.rotate(i * 90 + 45);
-        c.roundRect(6, -6, 20, 12, 6);
-        c.shade(red, 2.5, 0.3);
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), 20, 0, 12, M_PI * 0.6, M_PI * 1.4);
+        c.stroke(red.outline(), 11);
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), 20, 0, 12, M_PI * 0.6, M_PI * 1.4);
+        c.stroke(red, 7);
         c.pop();
     }
 }
@@ -397,18 +402,19 @@ ART_RECIPE(piece) {
     std::string food = p.param("food");
     fitBox(c, 40, 40, 1);
     c.scale(1.5, 1.5);
+    // The piece functions place their first piece off centre; move it back to the middle.
     if (food == "Boluo")
-        pineapplePieces(c, 1);
+        c.translate(18, -6), pineapplePieces(c, 1);
     else if (food == "Luobo")
-        radishPieces(c, 1);
+        c.translate(16, -4), radishPieces(c, 1);
     else if (food == "Qingjiao")
-        pepperPieces(c, 1);
+        c.translate(18, -2), pepperPieces(c, 1);
     else if (food == "Yoyu")
-        squidPieces(c, 1);
+        c.translate(16, -4), squidPieces(c, 1);
     else if (food == "ShanBei")
         scallop(c, 0.4);
     else
-        c.translate(-10, 6), crab(c, 0.32);
+        crab(c, 0.32);
 }
 
 ART_RECIPE(flash) {
