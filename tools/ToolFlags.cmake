@@ -1,13 +1,15 @@
 # Resource tools run at build time on every preset: build them optimised and without the
-# sanitizers, so that building the resources stays quick under the asan preset too.
+# sanitizers, so that building the resources stays quick under the asan preset too. A target
+# copies the directory's options when it is created; filter them out of the target itself.
 include_guard(GLOBAL)
 function(selvarine_tool_flags target)
-    get_property(dir_options DIRECTORY PROPERTY COMPILE_OPTIONS)
-    list(FILTER dir_options EXCLUDE REGEX "sanitize|omit-frame-pointer")
-    set_property(DIRECTORY PROPERTY COMPILE_OPTIONS ${dir_options})
-    get_property(dir_links DIRECTORY PROPERTY LINK_OPTIONS)
-    list(FILTER dir_links EXCLUDE REGEX "sanitize")
-    set_property(DIRECTORY PROPERTY LINK_OPTIONS ${dir_links})
+    foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+        get_target_property(options ${target} ${property})
+        if(options)
+            list(FILTER options EXCLUDE REGEX "sanitize|omit-frame-pointer")
+            set_target_properties(${target} PROPERTIES ${property} "${options}")
+        endif()
+    endforeach()
     target_compile_options(${target} PRIVATE -O2)
     target_compile_definitions(${target} PRIVATE NDEBUG)
 endfunction()
