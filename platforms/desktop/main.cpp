@@ -1,7 +1,9 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
 #include "CommandLine.h"
 #include "HeadlessRun.h"
+#include "SaveFolder.h"
 
+#include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesDir.empty())
         options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
+    engine::UserDefault::getInstance().open(saveFolderFromArguments(argc, argv));
     HeadlessHooks hooks;
     hooks.launch = launchEmptyScene;
     if (options.headless)

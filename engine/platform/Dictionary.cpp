@@ -1,0 +1,199 @@
+#include "engine/platform/Dictionary.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstring>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// Deeper nesting than any of our data files use; refusing it keeps a hostile file from
+// exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+std::optional<Value> readValue(const pugi::xml_node& node, int depth);
+
+std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
+    ValueMap map;
+    pugi::xml_node child = node.first_child();
+    while (child) {
+        if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) {
+            child = child.next_sibling();
+            continue;
+        }
+        std::string key = child.text().get();
+        pugi::xml_node valueNode = child.next_sibling();
+        while (valueNode && valueNode.type() != pugi::node_element)
+            valueNode = valueNode.next_sibling();
+        if (!valueNode)
+            break;
+        if (std::strcmp(valueNode.name(), "key") == 0) { // a key without a value: skip it
+            child = valueNode;
+            continue;
+        }
+        auto value = readValue(valueNode, depth + 1);
+        if (!value)
+            return std::nullopt;
+        map.insert_or_assign(std::move(key), std::move(*value));
+        child = valueNode.next_sibling();
+    }
+    return Value(std::move(map));
+}
+
+std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
+    ValueVector items;
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        auto value = readValue(child, depth + 1);
+        if (!value)
+            return std::nullopt;
+        items.push_back(std::move(*value));
+    }
+    return Value(std::move(items));
+}
+
+Value readInteger(const char* text) {
+    // Integers written as reals ("12.0") still read as integers.
+    Value asText{text};
+    std::string_view s(text);
+    if (s.find_first_of(".eE") != std::string_view::npos)
+        return Value(static_cast<int64_t>(asText.asDouble()));
+    return Value(asText.asInt64());
+}
+
+std::optional<Value> readValue(const pugi::xml_node& node, int depth) {
+    if (depth > kMaxDepth)
+        return std::nullopt;
+    const char* name = node.name();
+    if (std::strcmp(name, "dict") == 0)
+        return readDict(node, depth);
+    if (std::strcmp(name, "array") == 0)
+        return readArray(node, depth);
+    if (std::strcmp(name, "true") == 0)
+        return Value(true);
+    if (std::strcmp(name, "false") == 0)
+        return Value(false);
+    if (std::strcmp(name, "integer") == 0)
+        return readInteger(node.text().get());
+    if (std::strcmp(name, "real") == 0)
+        return Value(Value(node.text().get()).asDouble());
+    // <string> and kinds we do not interpret (<date>, <data>) keep their text.
+    return Value(std::string(node.text().get()));
+}
+
+void writeValue(pugi::xml_node parent, const Value& value);
+
+void writeMap(pugi::xml_node parent, const ValueMap& map) {
+    pugi::xml_node dict = parent.append_child("dict");
+    for (const auto& [key, value] : map) {
+        dict.append_child("key").text().set(key.c_str());
+        writeValue(dict, value);
+    }
+}
+
+void writeValue(pugi::xml_node parent, const Value& value) {
+    switch (value.getType()) {
+    case Value::Type::None:
+        parent.append_child("string");
+        break;
+    case Value::Type::Bool:
+        parent.append_child(value.asBool() ? "true" : "false");
+        break;
+    case Value::Type::Integer:
+        parent.append_child("integer").text().set(value.asString().c_str());
+        break;
+    case Value::Type::Real:
+        parent.append_child("real").text().set(value.asString().c_str());
+        break;
+    case Value::Type::String:
+        parent.append_child("string").text().set(value.asString().c_str());
+        break;
+    case Value::Type::Vector: {
+        pugi::xml_node array = parent.append_child("array");
+        for (const Value& item : value.asValueVector())
+            writeValue(array, item);
+        break;
+    }
+    case Value::Type::Map:
+        writeMap(parent, value.asValueMap());
+        break;
+    }
+}
+
+} // namespace
+
+std::optional<ValueMap> parseDictionary(std::string_view xml) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    if (!parsed)
+        return std::nullopt;
+    pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "plist") == 0) {
+        root = root.first_child();
+        while (root && root.type() != pugi::node_element)
+            root = root.next_sibling();
+    }
+    if (!root || std::strcmp(root.name(), "dict") != 0)
+        return std::nullopt;
+    auto value = readDict(root, 1);
+    if (!value)
+        return std::nullopt;
+    return value->asValueMap();
+}
+
+ValueMap readDictionaryFromString(std::string_view xml) {
+    auto map = parseDictionary(xml);
+    if (!map) {
+        logWarning("dictionary: not a property-list dictionary (%zu bytes)", xml.size());
+        return {};
+    }
+    return std::move(*map);
+}
+
+ValueMap readDictionaryFromFile(std::string_view name) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    auto bytes = path.empty() ? std::nullopt : FileUtils::readWholeFile(path);
+    if (!bytes) {
+        logWarning("dictionary: cannot read %.*s", static_cast<int>(name.size()), name.data());
+        return {};
+    }
+    auto map = parseDictionary(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!map) {
+        logWarning("dictionary: %s is not a property-list dictionary", path.c_str());
+        return {};
+    }
+    return std::move(*map);
+}
+
+std::string writeDictionary(const ValueMap& dictionary) {
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node plist = doc.append_child("plist");
+    plist.append_attribute("version") = "1.0";
+    writeMap(plist, dictionary);
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+bool writeDictionaryToFile(const ValueMap& dictionary, const std::string& path) {
+    std::string text = writeDictionary(dictionary);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = std::fclose(file) == 0 && ok;
+    return ok;
+}
+
+} // namespace engine

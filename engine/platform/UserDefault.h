@@ -1,0 +1,61 @@
+// The saved store: a flat map from key to integer or boolean, kept in one file (StoreFile.h
+// gives its form) in the save folder.
+//
+// Every write is durable when it returns: the whole store goes to a temporary file, which is
+// flushed to disk and renamed over the store file; the folder is flushed too. The copy that was
+// good before the write stays beside it ("UserDefault.xml.bak"), so a store file damaged later
+// (cut short, overwritten with garbage) is read for what is readable and completed from that
+// copy; the damage is reported in the log. Reads never create a key. Main thread only.
+#pragma once
+
+#include "engine/platform/StoreFile.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static constexpr const char* kFileName = "UserDefault.xml";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr const char* kTemporarySuffix = ".tmp";
+
+    // The engine-wide store. Until open() is called it opens the default folder on first use.
+    static UserDefault& getInstance();
+
+    // The default when the key is absent or holds a value of another kind.
+    int getIntegerForKey(std::string_view key, int defaultValue);
+    bool getBoolForKey(std::string_view key, bool defaultValue);
+    void setIntegerForKey(std::string_view key, int value);
+    void setBoolForKey(std::string_view key, bool value);
+
+    // The full path of the store file (handed to the host for the cloud copy).
+    const std::string& path();
+
+    // Loads the store of a folder (created if missing), replacing what was in memory.
+    void open(const std::string& folder);
+    // Forgets the open store (the files stay); the next use opens the default folder.
+    void reset();
+    bool isOpen() const { return !path_.empty(); }
+
+    // $XDG_DATA_HOME/selvarine, else $HOME/.local/share/selvarine, else "./selvarine-save".
+    static std::string defaultFolder();
+
+    const StoreEntries& entries() const { return entries_; }
+
+private:
+    void ensureOpen();
+    void set(std::string_view key, const StoreEntry& entry);
+    void load();
+    // Writes the whole store durably; false (and logged) when the disk refused it.
+    bool save();
+
+    std::string folder_;
+    std::string path_;
+    StoreEntries entries_;
+    // Whether the store file on disk is known to be whole; only such a file becomes the backup.
+    bool fileIsGood_ = false;
+};
+
+} // namespace engine

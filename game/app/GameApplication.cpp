@@ -1,0 +1,68 @@
+#include "app/GameApplication.h"
+
+#include "app/Utils.h"
+#include "data/GameControl.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/View.h"
+#include "engine/scene/Scene.h"
+
+int resolutionPolicy = 3;
+engine::Size GameApplication::M_VisibleSize;
+
+namespace {
+
+// The scene launch starts with. The logo scene of the loading flow is built on top of this
+// shell; until it exists the game starts on an empty scene.
+engine::Scene* createFirstScene() {
+    return engine::Scene::create();
+}
+
+} // namespace
+
+GameApplication::~GameApplication() {
+    engine::AudioEngine::instance().end();
+}
+
+void GameApplication::initContextAttributes() {
+    setContextAttributes(engine::ContextAttributes{8, 8, 8, 8, 24, 8, 0});
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getView())
+        director->setView(createView(kViewName));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(kFrameInterval);
+
+    // No design resolution yet: this is the frame size in pixels.
+    M_VisibleSize = director->getVisibleSize();
+    float aspect = M_VisibleSize.width / M_VisibleSize.height;
+    engine::View* view = director->getView();
+    if (aspect < kWideAspect)
+        view->setDesignResolutionSize(kNarrowDesignSize.width, kNarrowDesignSize.height,
+                                      engine::ResolutionPolicy::ShowAll);
+    else
+        view->setDesignResolutionSize(kWideDesignSize.width, kWideDesignSize.height,
+                                      static_cast<engine::ResolutionPolicy>(resolutionPolicy));
+    M_VisibleSize = director->getVisibleSize();
+
+    Utils::initRandomSeed();
+    director->runWithScene(createFirstScene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::instance().pauseMusic();
+    engine::AudioEngine::instance().pauseAllEffects();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::log("----------- Break Game");
+    GameControl::PayRemoveChildLayerIng(kShieldRemovalDelay);
+    engine::AudioEngine::instance().resumeMusic();
+    engine::AudioEngine::instance().resumeAllEffects();
+}

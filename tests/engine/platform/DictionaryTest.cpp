@@ -1,0 +1,155 @@
+#include "engine/platform/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+std::string plist(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
+           "</dict>\n</plist>\n";
+}
+
+} // namespace
+
+TEST(Dictionary, ReadsEveryValueKindAndNesting) {
+    auto map = parseDictionary(plist(R"(
+        <key>name</key><string>Pause &amp; play</string>
+        <key>count</key><integer>-42</integer>
+        <key>big</key><integer>5000000000</integer>
+        <key>scale</key><real>0.25</real>
+        <key>on</key><true/>
+        <key>off</key><false/>
+        <key>blank</key><string>  </string>
+        <key>frames</key><dict>
+            <key>a.png</key><dict><key>x</key><integer>3</integer><key>rotated</key><false/></dict>
+        </dict>
+        <key>list</key><array><integer>1</integer><string>two</string><array/></array>
+    )"));
+    ASSERT_TRUE(map);
+    const ValueMap& m = *map;
+    EXPECT_EQ(m.at("name").asString(), "Pause & play");
+    EXPECT_EQ(m.at("count").getType(), Value::Type::Integer);
+    EXPECT_EQ(m.at("count").asInt(), -42);
+    EXPECT_EQ(m.at("big").asInt64(), 5000000000);
+    EXPECT_DOUBLE_EQ(m.at("scale").asDouble(), 0.25);
+    EXPECT_TRUE(m.at("on").asBool());
+    EXPECT_EQ(m.at("off").getType(), Value::Type::Bool);
+    EXPECT_FALSE(m.at("off").asBool());
+    EXPECT_EQ(m.at("blank").asString(), "  ");
+    const ValueMap& frame = m.at("frames").asValueMap().at("a.png").asValueMap();
+    EXPECT_EQ(frame.at("x").asInt(), 3);
+    EXPECT_FALSE(frame.at("rotated").asBool());
+    const ValueVector& list = m.at("list").asValueVector();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].asInt(), 1);
+    EXPECT_EQ(list[1].asString(), "two");
+    EXPECT_TRUE(list[2].asValueVector().empty());
+}
+
+TEST(Dictionary, AcceptsBareDictRootAndSkipsKeysWithoutValues) {
+    auto map = parseDictionary("<dict><key>lonely</key><key>k</key><string>v</string><key>tail</key></dict>");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->size(), 1u);
+    EXPECT_EQ(map->at("k").asString(), "v");
+}
+
+TEST(Dictionary, RefusesWhatIsNotADictionary) {
+    const char* cases[] = {
+        "",
+        "not xml at all",
+        "<plist version=\"1.0\"><array/></plist>",
+        "<plist><dict><key>a</key><string>unclosed</dict></plist>",
+        "<other/>",
+    };
+    for (const char* text : cases)
+        EXPECT_FALSE(parseDictionary(text)) << text;
+
+    LogCapture log;
+    EXPECT_TRUE(readDictionaryFromString("<broken").empty());
+    EXPECT_TRUE(log.contains("not a property-list dictionary"));
+}
+
+TEST(Dictionary, RefusesNestingDeeperThanSixtyFourLevels) {
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<key>k</key><dict>";
+            close += "</dict>";
+        }
+        return "<dict>" + open + close + "</dict>";
+    };
+    EXPECT_TRUE(parseDictionary(nested(60)));
+    EXPECT_FALSE(parseDictionary(nested(200)));
+}
+
+TEST(Dictionary, WrittenDocumentReadsBackEqual) {
+    ValueMap frame{{"x", 12}, {"y", 0}, {"rotated", false}, {"offsetX", -0.5}, {"name", "a<b>&\"c\""}};
+    ValueMap root{{"frames", ValueMap{{"PublicRes/Btn_Green_Com.png", frame}}},
+                  {"metadata", ValueMap{{"format", "selvarine-frames-1"}, {"width", 1024}}},
+                  {"list", ValueVector{Value(1.5), Value(true), Value("")}},
+                  {"third", 0.1 + 0.2}};
+    std::string text = writeDictionary(root);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    auto back = parseDictionary(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, root) << text;
+    EXPECT_EQ(back->at("third").asDouble(), 0.1 + 0.2); // reals keep every bit
+}
+
+TEST(Dictionary, ReadsFilesThroughTheSearchPaths) {
+    testing_support::TempDir dir;
+    dir.write("GameFonts/SelvaGame.xml", plist("<key>Pause_Name_Lang_2</key><string>Pause</string>"));
+    auto saved = FileUtils::getInstance().getSearchPaths();
+    FileUtils::getInstance().setSearchPaths({dir.path().string()});
+    EXPECT_EQ(readDictionaryFromFile("GameFonts/SelvaGame.xml").at("Pause_Name_Lang_2").asString(), "Pause");
+    LogCapture log;
+    EXPECT_TRUE(readDictionaryFromFile("GameFonts/Missing.xml").empty());
+    EXPECT_TRUE(log.contains("cannot read GameFonts/Missing.xml"));
+    FileUtils::getInstance().setSearchPaths(saved);
+
+    ASSERT_TRUE(writeDictionaryToFile({{"k", "v"}}, dir.file("out.plist")));
+    EXPECT_EQ(readDictionaryFromFile(dir.file("out.plist")).at("k").asString(), "v");
+    EXPECT_FALSE(writeDictionaryToFile({}, dir.file("no/such/folder/out.plist")));
+}
+
+TEST(Value, ConvertsLenientlyBetweenKinds) {
+    struct Case {
+        Value value;
+        int asInt;
+        double asDouble;
+        bool asBool;
+        std::string asString;
+    };
+    const Case cases[] = {
+        {Value(), 0, 0.0, false, ""},
+        {Value(true), 1, 1.0, true, "true"},
+        {Value(7), 7, 7.0, true, "7"},
+        {Value(2.75), 2, 2.75, true, "2.75"},
+        {Value(" 12px"), 12, 12.0, true, " 12px"},
+        {Value("3.5"), 3, 3.5, true, "3.5"},
+        {Value("0"), 0, 0.0, false, "0"},
+        {Value("false"), 0, 0.0, false, "false"},
+        {Value(int64_t{1} << 40), 2147483647, 1099511627776.0, true, "1099511627776"},
+        {Value(1e300), 2147483647, 1e300, true, "1e+300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asString);
+        EXPECT_EQ(c.value.asInt(), c.asInt);
+        EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
+        EXPECT_EQ(c.value.asBool(), c.asBool);
+        EXPECT_EQ(c.value.asString(), c.asString);
+    }
+    EXPECT_TRUE(Value(5).asValueMap().empty());
+}
+
+TEST(Value, CopiesContainersDeeply) {
+    Value original(ValueMap{{"inner", ValueVector{Value(1)}}});
+    Value copy = original;
+    original = Value(0);
+    EXPECT_EQ(copy.asValueMap().at("inner").asValueVector().at(0).asInt(), 1);
+}

@@ -1,0 +1,202 @@
+#include "engine/platform/UserDefault.h"
+#include "engine/base/Log.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string kStoreFile = UserDefault::kFileName;
+const std::string kBackupFile = kStoreFile + UserDefault::kBackupSuffix;
+const std::string kTemporaryFile = kStoreFile + UserDefault::kTemporarySuffix;
+
+std::string storeText(const std::string& lines) {
+    return "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n" + lines + "</map>\n";
+}
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    // A new store object on the same folder is what the next start of the game reads.
+    UserDefault& start() {
+        store_ = std::make_unique<UserDefault>();
+        store_->open(dir_.path().string());
+        return *store_;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<UserDefault> store_;
+};
+
+} // namespace
+
+TEST_F(UserDefaultTest, ReadsGiveTheDefaultAndNeverCreateAKey) {
+    UserDefault& store = start();
+    EXPECT_EQ(store.getIntegerForKey("Game_Time_Day_Int", 1), 1);
+    EXPECT_TRUE(store.getBoolForKey("Bool_Game_Play_Cg", true));
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(store.path()));
+    EXPECT_EQ(store.path(), dir_.file(kStoreFile));
+}
+
+TEST_F(UserDefaultTest, WritesTheHostFormOneEntryPerLine) {
+    UserDefault& store = start();
+    store.setIntegerForKey("Game_Money_Value", 1200);
+    store.setBoolForKey("Bool_Game_Play_Cg", false);
+    store.setIntegerForKey("Odd \"key\" <&>", -7);
+    EXPECT_EQ(dir_.read(kStoreFile),
+              storeText("    <boolean name=\"Bool_Game_Play_Cg\" value=\"false\" />\n"
+                        "    <int name=\"Game_Money_Value\" value=\"1200\" />\n"
+                        "    <int name=\"Odd &quot;key&quot; &lt;&amp;&gt;\" value=\"-7\" />\n"));
+    UserDefault& next = start();
+    EXPECT_EQ(next.getIntegerForKey("Game_Money_Value", 0), 1200);
+    EXPECT_FALSE(next.getBoolForKey("Bool_Game_Play_Cg", true));
+    EXPECT_EQ(next.getIntegerForKey("Odd \"key\" <&>", 0), -7);
+}
+
+TEST_F(UserDefaultTest, AKeyHoldsOneKindAtATime) {
+    UserDefault& store = start();
+    store.setIntegerForKey("K", 5);
+    EXPECT_TRUE(store.getBoolForKey("K", true)); // an int is not a bool: the default
+    store.setBoolForKey("K", false);
+    EXPECT_EQ(store.getIntegerForKey("K", 9), 9);
+    EXPECT_FALSE(start().getBoolForKey("K", true));
+}
+
+TEST_F(UserDefaultTest, RefusesKeysThatCannotBeStored) {
+    UserDefault& store = start();
+    LogCapture log;
+    store.setIntegerForKey("", 1);
+    store.setIntegerForKey(std::string_view("a\0b", 3), 1);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(log.count("refused a key"), 2u);
+}
+
+TEST_F(UserDefaultTest, KeepsThePreviousGoodCopyBesideTheStore) {
+    UserDefault& store = start();
+    store.setIntegerForKey("A", 1);
+    store.setIntegerForKey("A", 2);
+    EXPECT_EQ(dir_.read(kBackupFile), storeText("    <int name=\"A\" value=\"1\" />\n"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.file(kTemporaryFile)));
+}
+
+TEST_F(UserDefaultTest, KeepsEntriesOfOtherKindsAsTheyAre) {
+    dir_.write(kStoreFile, storeText("    <string name=\"Nick/>\">Sam &amp; Co</string>\n"
+                                     "    <long name=\"Big\" value=\"5000000000\" />\n"
+                                     "    <float name=\"Vol\" value=\"0.5\" />\n"
+                                     "    <set name=\"Tags\"><string>a</string></set>\n"
+                                     "    <int name=\"Money\" value=\"99999999999\" />\n"
+                                     "    <int name=\"Day\" value=\"4\" />\n"));
+    UserDefault& store = start();
+    EXPECT_EQ(store.getIntegerForKey("Day", 1), 4);
+    EXPECT_EQ(store.getIntegerForKey("Big", 0), 0);   // not an int entry
+    EXPECT_EQ(store.getIntegerForKey("Money", 3), 3); // beyond 32 bits: kept, not read
+    store.setIntegerForKey("Day", 5);
+    std::string text = dir_.read(kStoreFile);
+    for (const char* kept :
+         {"<string name=\"Nick/>\">Sam &amp; Co</string>", "<long name=\"Big\" value=\"5000000000\" />",
+          "<float name=\"Vol\" value=\"0.5\" />", "<set name=\"Tags\"><string>a</string></set>",
+          "<int name=\"Money\" value=\"99999999999\" />", "<int name=\"Day\" value=\"5\" />"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+}
+
+// Each fault leaves the folder in some state; the next start must read the listed values.
+TEST_F(UserDefaultTest, NextStartAfterAFault) {
+    const std::string previous =
+        storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"2\" />\n");
+    const std::string current =
+        storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"20\" />\n"
+                  "    <int name=\"C\" value=\"3\" />\n");
+    struct Case {
+        const char* name;
+        std::optional<std::string> store, backup, temporary;
+        int a, b, c; // -1: absent
+        bool logged;
+    };
+    const Case cases[] = {
+        {"crash before the rename", current, previous, storeText("    <int name=\"A\" value=\"77\" />\n"), 1,
+         20, 3, false},
+        {"crash while writing the temporary file", current, previous, std::string("<?xml ver"), 1, 20, 3,
+         false},
+        {"store cut after the second entry",
+         current.substr(0, current.find("<int name=\"C\"")),
+         previous,
+         {},
+         1,
+         20,
+         -1,
+         true},
+        {"store cut inside an entry",
+         current.substr(0, current.find("value=\"20\"") + 8),
+         previous,
+         {},
+         1,
+         2,
+         -1,
+         true},
+        {"store of garbage",
+         std::string("\x89PNG\r\n\x1a\n\0\0garbage<<<>>>", 22),
+         previous,
+         {},
+         1,
+         2,
+         -1,
+         true},
+        {"empty store file", std::string(), previous, {}, 1, 2, -1, true},
+        {"store file missing", {}, previous, {}, 1, 2, -1, true},
+        {"garbage and no copy", std::string("nonsense"), {}, {}, -1, -1, -1, true},
+        {"first start", {}, {}, {}, -1, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directories(dir_.path());
+        if (c.store)
+            dir_.write(kStoreFile, *c.store);
+        if (c.backup)
+            dir_.write(kBackupFile, *c.backup);
+        if (c.temporary)
+            dir_.write(kTemporaryFile, *c.temporary);
+        LogCapture log;
+        UserDefault& store = start();
+        EXPECT_EQ(store.getIntegerForKey("A", -1), c.a);
+        EXPECT_EQ(store.getIntegerForKey("B", -1), c.b);
+        EXPECT_EQ(store.getIntegerForKey("C", -1), c.c);
+        EXPECT_EQ(log.contains("saved store: "), c.logged);
+        EXPECT_FALSE(std::filesystem::exists(dir_.file(kTemporaryFile)));
+        // After a repair the file on disk is whole again and the good copy is still there.
+        if (c.logged && c.a != -1) {
+            EXPECT_TRUE(parseStoreText(dir_.read(kStoreFile)).intact);
+            EXPECT_EQ(dir_.read(kBackupFile), previous);
+        }
+    }
+}
+
+// Whatever the length a store file is cut to, nothing older than the previous copy comes back.
+TEST_F(UserDefaultTest, EveryTruncationReadsTheNewestWholeValues) {
+    {
+        UserDefault& store = start();
+        store.setIntegerForKey("A", 1);
+        store.setIntegerForKey("C", 3);
+        store.setIntegerForKey("B", 2);
+        store.setIntegerForKey("B", 20);
+    }
+    const std::string whole = dir_.read(kStoreFile);
+    const std::string backup = dir_.read(kBackupFile);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        dir_.write(kStoreFile, whole.substr(0, cut));
+        dir_.write(kBackupFile, backup);
+        LogCapture log;
+        UserDefault& store = start();
+        EXPECT_EQ(store.getIntegerForKey("A", -1), 1);
+        EXPECT_EQ(store.getIntegerForKey("C", -1), 3);
+        int b = store.getIntegerForKey("B", -1);
+        bool lineWhole = whole.find("value=\"20\" />") + 13 <= cut;
+        EXPECT_EQ(b, lineWhole ? 20 : 2);
+    }
+}

@@ -1,0 +1,252 @@
+#include "data/GlobalDataSave.h"
+#include "DataFixture.h"
+#include "data/GameControl.h"
+#include "data/SaveKeys.h"
+
+#include <sstream>
+
+using namespace SaveKeys;
+
+namespace {
+
+// Tables whose cells say where they come from: food i at level L costs 1000*i + 10*L and sells
+// for 100*i + L; it opens on day i + 1 (food 4 on day 5). Appliance i at level L: places L,
+// cooking 10 s less L percent, keeps 20 + L s, costs 500*i + L, opens on day 2*i. Decoration i
+// at level L: value 10*i + L, cost 300*i + L.
+std::string foodTable() {
+    std::ostringstream out;
+    out << "id,level,cost,price,open\n";
+    for (int i = 0; i < 15; ++i)
+        for (int level = 1; level <= 9; ++level)
+            out << i << "," << level << "," << 1000 * i + 10 * level << "," << 100 * i + level << "," << i + 1
+                << "\r\n";
+    return out.str();
+}
+
+std::string kitchenTable() {
+    std::ostringstream out;
+    out << "id,level,cost,open,places,time,cut,keep\n\n";
+    for (int i = 0; i < 8; ++i)
+        for (int level = 1; level <= 9; ++level)
+            out << i << "," << level << "," << 500 * i + level << "," << 2 * i << "," << level << ",10,"
+                << level << "," << 20 + level << "\n";
+    return out.str();
+}
+
+std::string decorateTable() {
+    std::ostringstream out;
+    out << "id,level,cost,value\n";
+    for (int i = 0; i < 8; ++i)
+        for (int level = 0; level <= 9; ++level)
+            out << i << "," << level << "," << 300 * i + level << "," << 10 * i + level << "\n";
+    return out.str();
+}
+
+} // namespace
+
+class GlobalDataSaveTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        resources_.write(GlobalDataSave::kFoodTable, foodTable());
+        resources_.write(GlobalDataSave::kKitchenTable, kitchenTable());
+        resources_.write(GlobalDataSave::kDecorateTable, decorateTable());
+        resources_.write(GlobalDataSave::kSettingTable, "name,value\ndeveloper,0\n");
+    }
+};
+
+TEST_F(GlobalDataSaveTest, AnEmptyStoreLoadsAFirstDay) {
+    GlobalDataSave::InitGameSceneInfoData();
+    EXPECT_EQ(DataStructGameScene.DayNum, 1);
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 0);
+    EXPECT_EQ(DataGoodsInfo.RestaurantLevel, 0);
+    EXPECT_EQ(PublicDataBase.LanguageId, 2);
+    EXPECT_TRUE(PublicDataBase.SettingSwitch[0]);
+    EXPECT_TRUE(PublicDataBase.SettingSwitch[1]);
+    EXPECT_TRUE(PublicDataBase.SettingSwitch[2]);
+    EXPECT_FALSE(PublicDataBase.SettingSwitch[3]);
+    EXPECT_EQ(PublicDataBase.TrashTapNum, 2);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(SceneGoodsInfoData.FoodsLevel[i], 1);
+        EXPECT_EQ(SceneGoodsInfoData.FoodsTextureLv[i], 0);
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(SceneGoodsInfoData.KitsLevel[i], 1);
+    const int decor[8] = {1, 1, 0, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(SceneGoodsInfoData.DecorLevel[i], decor[i]) << i;
+    EXPECT_FALSE(SceneGoodsInfoData.ToolOwned[0]);
+    EXPECT_FALSE(SceneGoodsInfoData.ToolOwned[1]);
+    EXPECT_EQ(SceneGoodsInfoData.FoodsLevel[15], 0); // spare entries stay 0
+    EXPECT_TRUE(store().entries().empty());          // loading writes nothing
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(GlobalDataSaveTest, LoadsSavedLevelsAndTheirDerivedValues) {
+    auto save = [](const char* key, int value, int id) {
+        GameControl::SetIntDataInfoValue(key, value, 0, id, -1);
+    };
+    save(kIntSceneFoodsLevel, 4, 3);
+    save(kIntSceneKitsLevel, 7, 2);
+    save(kIntSceneDecorLevel, 9, 5);
+    GameControl::SetBoolDataInfoValue(kBoolSceneTool, true, 0, 1, -1);
+    GameControl::SetBoolDataInfoValue(kBoolSettingFunction, true, 3, -1, -1);
+    GameControl::SetIntDataInfoValue(kGameTimeDayInt, 6, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(kGameMoneyValue, 1234, -1, -1, -1);
+    GameControl::SetIntDataInfoValue(kGameSceneIdLevel, 2, 0, -1, -1);
+    GlobalDataSave::InitGameSceneInfoData();
+
+    EXPECT_EQ(PublicDataBase.TrashTapNum, 3);
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 1234);
+    EXPECT_EQ(DataGoodsInfo.RestaurantLevel, 2);
+    EXPECT_TRUE(SceneGoodsInfoData.ToolOwned[1]);
+    EXPECT_EQ(SceneGoodsInfoData.FoodsTextureLv[3], 1);
+    EXPECT_EQ(SceneGoodsInfoData.KitsTextureLv[2], 2);
+    EXPECT_EQ(SceneGoodsInfoData.DecorTextureLv[5], 2);
+
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[3], 304);
+    EXPECT_EQ(DataGoodsInfo.FoodsUpCost[3], 3040);
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[0], 1);
+    EXPECT_EQ(DataGoodsInfo.FoodsOpenDay[3], 4);
+    const KitsInfoRecord& kit = DataGoodsInfo.KitsInfo[2];
+    EXPECT_EQ(kit.KitsSum, 7);
+    EXPECT_EQ(kit.KitsTimeCut, 7);
+    EXPECT_EQ(kit.KitsKeepTime, 27);
+    EXPECT_EQ(kit.KitsUpCost, 1007);
+    EXPECT_EQ(kit.KitsOpenDay, 4);
+    EXPECT_FLOAT_EQ(DataGoodsInfo.KitsCookTime[2], 10.0f * (1.0f - 0.07f));
+    EXPECT_EQ(DataGoodsInfo.DecorValue[5], 59);
+    EXPECT_EQ(DataGoodsInfo.DecorUpCost[5], 1509);
+    EXPECT_EQ(DataGoodsInfo.DecorValue[2], 20); // level 0: not owned, its own row
+    // Day 6: foods 0..5 and appliances 0..3 are open.
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(DataGoodsInfo.FoodsOpen[i], i <= 5) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(DataGoodsInfo.KitsOpen[i], i <= 3) << i;
+}
+
+TEST_F(GlobalDataSaveTest, SingleItemUpdatesRereadOnlyTheLevelRow) {
+    GlobalDataSave::InitGameSceneInfoData();
+    DataGoodsInfo.FoodsOpenDay[1] = 77;
+    DataGoodsInfo.KitsInfo[1].KitsOpenDay = 77;
+    SceneGoodsInfoData.FoodsLevel[1] = 9;
+    SceneGoodsInfoData.KitsLevel[1] = 9;
+    SceneGoodsInfoData.DecorLevel[1] = 3;
+    GlobalDataSave::UpDataFoodsInfo(1);
+    GlobalDataSave::UpDataKitchenInfo(1);
+    GlobalDataSave::UpDataDecorateInfo(1);
+    GlobalDataSave::UpDataGoodsTexture(2, 1);
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[1], 109);
+    EXPECT_EQ(DataGoodsInfo.FoodsOpenDay[1], 77);
+    EXPECT_EQ(DataGoodsInfo.KitsInfo[1].KitsUpCost, 509);
+    EXPECT_EQ(DataGoodsInfo.KitsInfo[1].KitsOpenDay, 77);
+    EXPECT_EQ(DataGoodsInfo.DecorValue[1], 13);
+    EXPECT_EQ(SceneGoodsInfoData.DecorTextureLv[1], 1);
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[2], 201); // others untouched
+    GlobalDataSave::UpDataFoodsInfo(15);         // ids beyond the catalogue do nothing
+    GlobalDataSave::UpDataGoodsTexture(3, 0);
+}
+
+TEST_F(GlobalDataSaveTest, PictureTiersFollowTheLevel) {
+    const int tiers[10] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 2};
+    for (int level = 0; level <= 9; ++level) {
+        SceneGoodsInfoData.KitsLevel[0] = level;
+        GlobalDataSave::UpDataGoodsTexture(1, 0);
+        EXPECT_EQ(SceneGoodsInfoData.KitsTextureLv[0], tiers[level]) << level;
+    }
+    SceneGoodsInfoData.KitsLevel[0] = 10; // out of range: the tier stays
+    GlobalDataSave::UpDataGoodsTexture(1, 0);
+    EXPECT_EQ(SceneGoodsInfoData.KitsTextureLv[0], 2);
+}
+
+TEST_F(GlobalDataSaveTest, MissingTablesGiveZerosAndALogLine) {
+    std::filesystem::remove_all(resources_.path() / "DataCsv");
+    GlobalDataSave::InitGameSceneInfoData();
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[0], 0);
+    EXPECT_FLOAT_EQ(DataGoodsInfo.KitsCookTime[0], 0.0f);
+    EXPECT_TRUE(DataGoodsInfo.FoodsOpen[0]); // open day 0
+    EXPECT_TRUE(log_.contains("cannot read DataCsv/Upgrade/Food_Data_0.csv"));
+}
+
+TEST_F(GlobalDataSaveTest, DeveloperModeOnlyForOne) {
+    for (auto [cell, on] : {std::pair{"1", true}, {"0", false}, {"2", false}, {"1\r", true}, {"", false}}) {
+        resources_.write(GlobalDataSave::kSettingTable, std::string("name,value\ndeveloper,") + cell + "\n");
+        GlobalDataSave::InitSettingData();
+        EXPECT_EQ(PublicDataBase.DeveloperMode, on) << cell;
+    }
+}
+
+TEST_F(GlobalDataSaveTest, OpenDaysChangeWhenTheDayAdvances) {
+    GameControl::SetIntDataInfoValue(kGameTimeDayInt, 4, -1, -1, -1);
+    GlobalDataSave::InitGameSceneInfoData();
+    EXPECT_FALSE(DataGoodsInfo.FoodsOpen[4]); // opens on day 5
+    EXPECT_TRUE(DataGoodsInfo.FoodsOpen[3]);
+    SceneGoodsInfoData.MoneyValue = 999; // not touched by the new day
+    GlobalDataSave::NewDayTimeDataUp();
+    EXPECT_EQ(DataStructGameScene.DayNum, 5);
+    EXPECT_EQ(store().getIntegerForKey(kGameTimeDayInt, 0), 5);
+    EXPECT_TRUE(DataGoodsInfo.FoodsOpen[4]);
+    EXPECT_FALSE(DataGoodsInfo.FoodsOpen[5]);
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 999);
+    EXPECT_EQ(store().getIntegerForKey(kGameMoneyValue, -1), -1);
+}
+
+TEST_F(GlobalDataSaveTest, NewGameDropsUnsavedMoneyAndResetsTheDay) {
+    SceneGoodsInfoData.MoneyValue = 500;
+    GlobalDataSave::UpDataGameMoneyValue();
+    SceneGoodsInfoData.MoneyValue += 250; // earned but never saved
+    DataStructGameScene = {5, 3, 3, 2, false, 10, -20, -30, -40, {}};
+    GlobalDataSave::NewGameInitValue();
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 500);
+    EXPECT_EQ(DataStructGameScene.DayNum, 5);
+    EXPECT_EQ(DataStructGameScene.StoryId, -1);
+    EXPECT_EQ(DataStructGameScene.BuffKind, -1);
+    EXPECT_EQ(DataStructGameScene.BuffRandom, -1);
+    EXPECT_TRUE(DataStructGameScene.BuffGood);
+    EXPECT_EQ(DataStructGameScene.DayIncome + DataStructGameScene.DayStoryMoney +
+                  DataStructGameScene.DayTrashLoss + DataStructGameScene.DayLeaveLoss,
+              0);
+    EXPECT_EQ(DataStructGameScene.DayTrashLoss, 0);
+}
+
+TEST(GlobalDataSaveRules, StoryDays) {
+    const std::pair<int, bool> days[] = {{-3, false},  {0, false},   {1, true},    {2, false},   {15, true},
+                                         {16, false},  {17, true},   {164, false}, {165, true},  {166, true},
+                                         {167, false}, {168, false}, {169, true},  {170, false}, {172, true}};
+    for (auto [day, story] : days)
+        EXPECT_EQ(GlobalDataSave::BoolStoryDay(day), story) << day;
+}
+
+TEST(GlobalDataSaveRules, OrderListsAndShowCounts) {
+    ResetGameRecords();
+    GlobalDataSave::NeedMenuKindNeedId(1, 7);
+    GlobalDataSave::NeedMenuKindNeedId(1, 9);
+    GlobalDataSave::NeedMenuAddSumKind();
+    GlobalDataSave::SetAddMenuShowNum(1);
+    GlobalDataSave::SetAddMenuShowNum(1);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuIdNum[1], 2);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuId[1][1], 9);
+    EXPECT_FALSE(GlobalDataSave::BoolMenuShow(1, 2));
+    EXPECT_TRUE(GlobalDataSave::BoolMenuShow(1, 3));
+    GlobalDataSave::MenuShowClearNum(1, true);
+    EXPECT_EQ(SceneGoodsInfoData.MenuShowNum[1], 1);
+    GlobalDataSave::MenuShowClearNum(1, false);
+    EXPECT_EQ(SceneGoodsInfoData.MenuShowNum[1], 0);
+    GlobalDataSave::MenuShowClearNum(1, true); // never below 0
+    EXPECT_EQ(SceneGoodsInfoData.MenuShowNum[1], 0);
+
+    engine::LogCapture log;
+    for (int i = 0; i < 105; ++i)
+        GlobalDataSave::NeedMenuKindNeedId(2, i);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuIdNum[2], 100);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuId[2][99], 99);
+    EXPECT_EQ(log.count("order list 2 is full"), 5u);
+    GlobalDataSave::NeedMenuKindNeedId(6, 1); // kinds beyond the record do nothing
+    GlobalDataSave::SetAddMenuShowNum(-1);
+    EXPECT_FALSE(GlobalDataSave::BoolMenuShow(6, 100));
+
+    GlobalDataSave::InitNeedMenuData();
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuKindSum, 0);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuIdNum[1], 0);
+    EXPECT_EQ(SceneGoodsInfoData.NeedMenuId[2][50], 0);
+}
