@@ -101,6 +101,8 @@ TEST_F(ActionTest, CompositeDurations) {
         {"sequence of 0.3 and 0.2", Sequence::create(DelayTime::create(0.3f), DelayTime::create(0.2f)), 30},
         {"eased 0.75", EaseInOut::create(MoveBy::create(0.75f, {1, 0}), 2), 45},
         {"instant only", Sequence::create(Show::create(), Hide::create()), 1},
+        {"null parts skipped",
+         Sequence::create(DelayTime::create(0.2f), nullptr, DelayTime::create(0.1f), nullptr), 18},
     };
     for (const Case& c : cases) {
         Node* target = Node::create();
