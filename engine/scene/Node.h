@@ -24,6 +24,7 @@ namespace engine {
 
 class Action;
 class DrawList;
+class Touch;
 
 // What a scene-graph dump shows of a node beyond its geometry; subclasses add their fields.
 struct NodeDescription {
@@ -125,6 +126,9 @@ public:
     // The same, with node coordinates measured from the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // A touch's location in this node's space (from its anchor point for the AR form).
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // The content rectangle transformed into the parent's space (axis-aligned).
     Rect getBoundingBox() const;
 

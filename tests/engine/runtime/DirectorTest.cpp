@@ -147,12 +147,11 @@ TEST_F(DirectorTest, FadeGoesThroughBlackAndHandsOverAfterItsDuration) {
     EXPECT_EQ(trace.back(), "b.draw");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.cleanup"), 1);
     int ticksAtEnd = oldTicks;
-    harness.step();
-    EXPECT_EQ(harness.runningScene(), b);
+    EXPECT_TRUE(harness.advanceUntil([&] { return harness.runningScene() == b; }, 1.0f / 60));
+    EXPECT_FALSE(harness.advanceUntil([] { return false; }, 0.1f));
     EXPECT_FALSE(director->isTransitioning());
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "b.enter"), 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "b.ready"), 1);
-    harness.step(10);
     EXPECT_EQ(oldTicks, ticksAtEnd);
 }
 
