@@ -5,6 +5,7 @@
 #include "SaveFolder.h"
 
 #include "app/GameApplication.h"
+#include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -43,6 +44,8 @@ int runHeadlessGame(const DriverOptions& options) {
 
 int runWindowedGame(const DriverOptions& options) {
     engine::FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
+    // Headless runs keep the silent recording engine.
+    engine::SdlMixerAudioEngine::install();
     WindowRunOptions window;
     window.frameSize =
         options.frameSize == DriverOptions::kDefaultFrameSize ? kWindowSize : options.frameSize;

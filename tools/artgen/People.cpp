@@ -9,16 +9,17 @@ namespace art {
 using namespace palette;
 
 const Look& characterLook(int character) {
+    // Mei (the hero), Uncle Bao, Nini, Feng, Jojo, Mr. Qian, Auntie Lan, Old Straw Hat, Big Hu.
     static const Look looks[9] = {
         {hex(0xf8d2b0), hex(0x6b3a1e), hex(0xffffff), Hair::Bun, Extra::ChefHat, Extra::Apron},
-        {hex(0xf3c7a2), hex(0xc9c4c0), hex(0x9b6bd6), Hair::Bun, Extra::Glasses, Extra::None},
-        {hex(0xf0c19a), hex(0x2a2220), hex(0x3a9be6), Hair::Spiky, Extra::None, Extra::None},
+        {hex(0xe8b48c), hex(0x9a9a9a), hex(0xf2f2f2), Hair::Short, Extra::Mustache, Extra::Apron},
+        {hex(0xf8d8bd), hex(0x2a1f2e), hex(0xe8503a), Hair::TwinTails, Extra::Bow, Extra::None},
+        {hex(0xf0c19a), hex(0x3a2a20), hex(0x4c9a8a), Hair::Spiky, Extra::Glasses, Extra::None},
         {hex(0xfad6ba), hex(0xf2c14e), hex(0xf48fb1), Hair::Curls, Extra::Earrings, Extra::None},
-        {hex(0xdca57c), hex(0x3d2a1e), hex(0x4c9a5a), Hair::Cap, Extra::Beard, Extra::None},
-        {hex(0xf8d8bd), hex(0x1f1a2e), hex(0xe8503a), Hair::TwinTails, Extra::Bow, Extra::None},
-        {hex(0xf0c8a4), hex(0x4a3428), hex(0x4a5a7a), Hair::Neat, Extra::Tie, Extra::None},
-        {hex(0xeec09c), hex(0xf2f2f2), hex(0xb8865a), Hair::Bald, Extra::Beard, Extra::Glasses},
-        {hex(0xf3c9a6), hex(0x2e2e3a), hex(0x7a4fa8), Hair::Beret, Extra::Mustache, Extra::None},
+        {hex(0xeec4a0), hex(0x4a4440), hex(0x7a5a3a), Hair::Neat, Extra::Mustache, Extra::Tie},
+        {hex(0xf3c7a2), hex(0x3a2420), hex(0xd2452f), Hair::Bun, Extra::Earrings, Extra::None},
+        {hex(0xd9a07a), hex(0xf2f2f2), hex(0x5a8ab0), Hair::StrawHat, Extra::Beard, Extra::None},
+        {hex(0xd49a6e), hex(0x2a2220), hex(0x3a6fd0), Hair::Cap, Extra::None, Extra::None},
     };
     return looks[std::clamp(character, 0, 8)];
 }
@@ -101,6 +102,20 @@ void hairFront(Canvas& c, const Look& look) {
         c.shade(look.outfit.darker(0.15), 3);
         c.roundRect(-10, -34, 110, 18, 8);
         c.shade(look.outfit.darker(0.3), 3);
+        return;
+    case Hair::StrawHat:
+        c.ellipse(0, -46, 128, 30);
+        c.shade(hex(0xf2d27a), 3, 0.3);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -50, 70, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        c.shade(hex(0xf2d27a), 3, 0.3);
+        c.roundRect(-70, -62, 140, 14, 4);
+        c.shade(red, 2, 0);
+        for (int side : {-1, 1}) {
+            c.ellipse(side * 74, 14, 12, 22);
+            c.shade(look.hair, 2.5, 0.2);
+        }
         return;
     case Hair::Beret:
         c.ellipse(-8, -62, 92, 34);

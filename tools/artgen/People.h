@@ -7,7 +7,7 @@
 
 namespace art {
 
-enum class Hair { Bun, Short, Spiky, Curls, Cap, TwinTails, Neat, Bald, Beret, Ponytail };
+enum class Hair { Bun, Short, Spiky, Curls, Cap, TwinTails, Neat, Bald, Beret, Ponytail, StrawHat };
 enum class Extra { None, ChefHat, Glasses, Beard, Earrings, Bow, Tie, Mustache, Apron };
 // Expression ids of the story tables: 0 calm, 1 happy, 2 worried, 3 surprised; customers also angry.
 // Below the waist.

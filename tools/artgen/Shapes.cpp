@@ -421,13 +421,6 @@ void dessertKit(Canvas& c, int tier) {
     tierTrim(c, tier, 0, 30, 64);
 }
 
-void stovePot(Canvas& c, int tier) {
-    c.ellipse(0, 10, 40, 28);
-    c.shade(tier >= 1 ? hex(0x6d6f78) : hex(0x8a8c93), 3);
-    c.ellipse(0, -4, 36, 12);
-    c.fill(hex(0x2b2b30));
-}
-
 // ---- icons of items ----
 
 // Foods served on a plate look richer with the tier: a blue-rimmed plate with a leaf at tier 1,

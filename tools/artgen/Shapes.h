@@ -47,7 +47,6 @@ void bambooOven(Canvas& c, int tier);
 void drinksMachine(Canvas& c, int tier);
 void iceMachine(Canvas& c, int tier);
 void dessertKit(Canvas& c, int tier);
-void stovePot(Canvas& c, int tier);
 
 // Food ids 0..14 as one picture each (upgrade icons, refill signs).
 void foodIcon(Canvas& c, int food, int tier);

@@ -47,7 +47,7 @@ protected:
 TEST_F(SpriteFrameCacheTest, FrameListRoundTripsThroughTheDictionaryWriter) {
     writeSheet("PublicRes/PublicResPlist.qdn", blank(64, 32));
     ValueMap frames{{"PublicRes/Btn_Green_Com.png", frameEntry(2, 4, 20, 10, false, 1.5, -2, 24, 16)},
-                    {"PublicRes/Turned.png", frameEntry(30, 0, 8, 12, true, 0, 0, 12, 8)}};
+                    {"PublicRes/Turned.png", frameEntry(30, 0, 8, 12, true, 0, 0, 8, 12)}};
     ValueMap metadata{
         {"format", "selvarine-frames-1"}, {"texture", "PublicResPlist.qdn"}, {"width", 64}, {"height", 32}};
     dir_.write("PublicRes/PublicResPlist.plist",
@@ -67,7 +67,8 @@ TEST_F(SpriteFrameCacheTest, FrameListRoundTripsThroughTheDictionaryWriter) {
     SpriteFrame* turned = cache.getSpriteFrameByName("PublicRes/Turned.png");
     ASSERT_NE(turned, nullptr);
     EXPECT_TRUE(turned->isRotated());
-    EXPECT_EQ(turned->getTrimmedSize(), Size(12, 8));
+    EXPECT_EQ(turned->getRect(), Rect(30, 0, 12, 8)) << "an 8 x 12 picture turned takes 12 x 8 of the sheet";
+    EXPECT_EQ(turned->getTrimmedSize(), Size(8, 12));
     EXPECT_EQ(cache.getSpriteFrameByName("PublicRes/Missing.png"), nullptr);
 }
 

@@ -193,12 +193,13 @@ ART_RECIPE(bar_fill) {
     c.shade(namedColor(p.param("color")), 0, 0.6);
 }
 
-ART_RECIPE(bar_glow) {
+// A soft elliptic glow filling the picture (a bar's shine, the logo's halo).
+ART_RECIPE(soft_glow) {
     double w = c.width(), h = c.height();
     c.push();
     c.translate(w / 2, h / 2);
     c.scale(w / 2, h / 2);
-    c.glow(0, 0, 1, hex(0xfff2a0, 0.85));
+    c.glow(0, 0, 1, p.param("color") == "orange" ? hex(0xff9a3a, 0.7) : hex(0xfff2a0, 0.85));
     c.pop();
 }
 

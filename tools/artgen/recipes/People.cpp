@@ -12,8 +12,8 @@ ART_RECIPE(portrait) {
     const Look& look = characterLook(who);
     double w = c.width(), h = c.height();
     // Bust: the head sits in the upper part, the shoulders reach the bottom edge.
-    double s = std::min(w / 300.0, h / 420.0);
-    c.translate(w / 2, std::max(h * 0.42, 176 * s));
+    double s = 1.12 * std::min(w / 300.0, h / 420.0);
+    c.translate(w / 2, std::max(h * 0.45, 182 * s));
     c.scale(s, s);
     drawBust(c, look, h / s * 0.58);
     drawHead(c, look, Mood(expression));

@@ -239,7 +239,7 @@ ART_RECIPE(decoration) {
         break;
     case 5: // a tall lamp or plant on the left
         if (tier == 0) {
-            plantPot(c, w / 2, h - 4, 2.6, hex(0xd46a3a));
+            plantPot(c, w / 2, h - 4, 1.9, hex(0xd46a3a));
         } else {
             c.roundRect(w / 2 - 6, 40, 12, h - 50, 5);
             c.shade(tier == 2 ? gold : steelDark, 2.5);

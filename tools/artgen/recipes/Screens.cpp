@@ -35,15 +35,6 @@ ART_RECIPE(studio_logo) {
     c.text("studio", w * 0.64, h * 0.68, 26, hex(0xffd08a), orange.outline(), 2);
 }
 
-ART_RECIPE(logo_glow) {
-    double w = c.width(), h = c.height();
-    c.push();
-    c.translate(w / 2, h / 2);
-    c.scale(w / 2, h / 2);
-    c.glow(0, 0, 1, hex(0xff9a3a, 0.7));
-    c.pop();
-}
-
 ART_RECIPE(loading_strip) {
     double w = c.width(), h = c.height();
     c.roundRect(3, 3, w - 6, h - 6, (h - 6) / 2);

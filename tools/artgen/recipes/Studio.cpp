@@ -108,6 +108,16 @@ void sea(Canvas& c, double w, double horizon, double h) {
     c.gradient(hex(0xf7dca0), hex(0xeec47a));
 }
 
+// The restaurant on the beach, standing a little below the horizon (a fraction of the height).
+void beachHouse(Canvas& c, double w, double h, double horizon, int level) {
+    sea(c, w, h * horizon, h);
+    c.push();
+    c.translate(w / 2, h * (horizon + 0.13));
+    c.scale(1.7, 1.7);
+    restaurantHouse(c, level, false);
+    c.pop();
+}
+
 } // namespace
 
 ART_RECIPE(twinkle) {
@@ -199,24 +209,14 @@ ART_RECIPE(cutscene_panel) {
             sparkle(c, w / 2 + 110, h * 0.5, 14);
             break;
         case 4: // arriving at the old house restaurant on the beach
-            sea(c, w, h * 0.42, h);
-            c.push();
-            c.translate(w / 2, h * 0.56);
-            c.scale(1.7, 1.7);
-            restaurantHouse(c, 0, false);
-            c.pop();
+            beachHouse(c, w, h, 0.42, 0);
             plantPot(c, w * 0.12, h * 0.62, 1.6, hex(0xd46a3a));
             heroineBust(c, w * 0.3, h * 0.84, 0.5, Mood::Calm);
             cloud(c, w * 0.25, 70, 0.9);
             cloud(c, w * 0.75, 110, 0.7);
             break;
         default: // opening the shutters in an apron, the first customers coming
-            sea(c, w, h * 0.3, h);
-            c.push();
-            c.translate(w / 2, h * 0.42);
-            c.scale(1.7, 1.7);
-            restaurantHouse(c, 1, false);
-            c.pop();
+            beachHouse(c, w, h, 0.3, 1);
             heroineBust(c, w * 0.5, h * 0.72, 0.62, Mood::Happy);
             for (int i = 0; i < 2; ++i) {
                 c.push();
