@@ -236,6 +236,7 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE);
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(root->getChildren()[0]->getName(), "B"); // z-order first
+    Director::getInstance()->reset();
 }
 
 TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
@@ -262,4 +263,22 @@ TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
               NodeFile::description((dir / "picture.csb").string()));
     NodeFile::clearCache();
     std::filesystem::remove_all(dir);
+    Director::getInstance()->reset();
+}
+
+TEST_F(TimelineTest, AMissingPictureIsLookedForOnlyWhenItsKeyComesUp) {
+    NodeFileParseResult parsed = parseNodeFile(R"(<nodefile format="selvarine-node-1"><node>
+        <sprite name="S"><track property="picture"><key frame="0" file="missing/one.png"/>
+        <key frame="5" file="missing/two.png"/><key frame="10" file="missing/one.png"/></track></sprite></node></nodefile>)");
+    ASSERT_TRUE(parsed.description);
+    auto file = std::make_shared<const NodeFileDescription>(std::move(*parsed.description));
+    RefPtr<Node> node = NodeFile::build(*file);
+    scene_->addChild(node.get());
+    RefPtr<Timeline> timeline = Timeline::create(file);
+    LogCapture log;
+    node->runAction(timeline.get());
+    timeline->gotoFrameAndPlay(0, true);
+    frames(25); // two and a half laps of 10 frames
+    EXPECT_EQ(log.count("missing/one.png"), 3u);
+    EXPECT_EQ(log.count("missing/two.png"), 3u);
 }
