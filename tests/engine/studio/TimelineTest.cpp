@@ -213,7 +213,7 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     NodeFileParseResult parsed = parseNodeFile(R"(<nodefile format="selvarine-node-1"><node name="R" tag="3">
         <node name="A" tag="31" x="5" y="6" anchor="0.5,0.5" scale="2" rotation="10" opacity="100" visible="false"
               color="1,2,3" z="-1" size="40,20"><sprite name="S" tag="32" z="4" flipX="true" blend="additive"/></node>
-        <node name="B" z="-2"/></node></nodefile>)");
+        <node name="B" z="-2" cascadeOpacity="false"/></node></nodefile>)");
     ASSERT_TRUE(parsed.description);
     RefPtr<Node> root = NodeFile::build(*parsed.description);
     EXPECT_EQ(root->getTag(), 3);
@@ -236,6 +236,11 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE);
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(root->getChildren()[0]->getName(), "B"); // z-order first
+    EXPECT_TRUE(root->isCascadeOpacityEnabled());
+    EXPECT_TRUE(a->isCascadeColorEnabled());
+    EXPECT_FALSE(root->getChildByName("B")->isCascadeOpacityEnabled());
+    root->setOpacity(0); // fading the node the game got fades the whole picture
+    EXPECT_EQ(s->getDisplayedOpacity(), 0);
     Director::getInstance()->reset();
 }
 
