@@ -67,6 +67,8 @@ Node* buildNode(const NodeFileNode& description) {
     node->setOpacity(description.opacity);
     node->setVisible(description.visible);
     node->setColor(description.color);
+    node->setCascadeOpacityEnabled(description.cascadeOpacity);
+    node->setCascadeColorEnabled(description.cascadeColor);
     for (const NodeFileNode& child : description.children)
         node->addChild(buildNode(child), child.zOrder);
     return node;

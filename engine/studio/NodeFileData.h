@@ -36,6 +36,9 @@ struct NodeFileNode {
     uint8_t opacity = 255;
     bool visible = true;
     Color3B color = Color3B::WHITE;
+    // On by default: the game fades and tints a loaded node file as one picture.
+    bool cascadeOpacity = true;
+    bool cascadeColor = true;
 
     // Sprites: the picture (empty name: a sprite without one), flips and blend.
     PictureRef picture;

@@ -243,13 +243,18 @@ struct NodeParser {
             node.visible = parseBool(e, "visible", attr(e, "visible"));
         if (has(e, "color"))
             node.color = parseColor(e, "color", attr(e, "color"));
+        if (has(e, "cascadeOpacity"))
+            node.cascadeOpacity = parseBool(e, "cascadeOpacity", attr(e, "cascadeOpacity"));
+        if (has(e, "cascadeColor"))
+            node.cascadeColor = parseBool(e, "cascadeColor", attr(e, "cascadeColor"));
     }
 
     void parseKindSpecific(const pugi::xml_node& e, NodeFileNode& node) {
         switch (node.kind) {
         case NodeFileNode::Kind::Node:
-            checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "size"});
+            checkAttributes(e,
+                            {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY", "rotation",
+                             "opacity", "visible", "color", "cascadeOpacity", "cascadeColor", "size"});
             if (has(e, "size")) {
                 std::vector<float> s = parseList(e, "size", attr(e, "size"), 2);
                 if (s[0] < 0 || s[1] < 0)
@@ -258,9 +263,11 @@ struct NodeParser {
             }
             break;
         case NodeFileNode::Kind::Sprite:
-            checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "spriteFrame", "file", "flipX",
-                                "flipY", "blend"});
+            checkAttributes(
+                e,
+                {"name",         "tag",         "z",        "x",       "y",       "anchor", "scale",
+                 "scaleX",       "scaleY",      "rotation", "opacity", "visible", "color",  "cascadeOpacity",
+                 "cascadeColor", "spriteFrame", "file",     "flipX",   "flipY",   "blend"});
             node.picture = parsePicture(e, false);
             if (has(e, "flipX"))
                 node.flipX = parseBool(e, "flipX", attr(e, "flipX"));
@@ -275,7 +282,8 @@ struct NodeParser {
             break;
         case NodeFileNode::Kind::Label:
             checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "text", "font", "fontSize"});
+                                "rotation", "opacity", "visible", "color", "cascadeOpacity", "cascadeColor",
+                                "text", "font", "fontSize"});
             node.text = attr(e, "text");
             node.font = required(e, "font");
             if (has(e, "fontSize"))

@@ -117,7 +117,7 @@ void Timeline::startWithTarget(Node* target) {
 
 void Timeline::bind(const NodeFileNode& description, Node* node) {
     for (const Track& track : description.tracks)
-        bindings_.push_back({&track, node});
+        bindings_.push_back({&track, node, {}});
     for (const NodeFileNode& child : description.children) {
         if (!hasTracks(child))
             continue;
@@ -134,8 +134,15 @@ void Timeline::stop() {
 
 void Timeline::applyCurrentFrame() {
     const float frame = playhead_.position();
-    for (const Binding& binding : bindings_)
-        applyValue(binding.node.get(), binding.track->property, evaluateTrack(*binding.track, frame));
+    for (Binding& binding : bindings_) {
+        KeyValue value = evaluateTrack(*binding.track, frame);
+        if (const auto* picture = std::get_if<PictureRef>(&value)) {
+            if (binding.appliedPicture == picture->name)
+                continue;
+            binding.appliedPicture = picture->name;
+        }
+        applyValue(binding.node.get(), binding.track->property, value);
+    }
 }
 
 void Timeline::step(float dt) {

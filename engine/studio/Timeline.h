@@ -69,6 +69,8 @@ private:
     struct Binding {
         const Track* track;
         RefPtr<Node> node;
+        // Pictures are set only when the key changes, so a missing one is looked for once.
+        std::string appliedPicture;
     };
 
     void bind(const NodeFileNode& description, Node* node);

@@ -636,17 +636,16 @@ void cloud(Canvas& c, double cx, double cy, double s) {
     c.push();
     c.translate(cx, cy);
     c.scale(s, s);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_arc(cr, -30, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -8, 30, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 32, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
+    const Rgb puff = white.alpha(0.95);
+    c.circle(-30, 6, 22);
+    c.fill(puff);
+    c.circle(0, -8, 30);
+    c.fill(puff);
+    c.circle(32, 6, 22);
+    c.fill(puff);
     c.roundRect(-50, 4, 100, 24, 12);
+    c.fill(puff);
     c.pop();
-    c.fill(white.alpha(0.92));
 }
 
 void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot) {

@@ -213,7 +213,7 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     NodeFileParseResult parsed = parseNodeFile(R"(<nodefile format="selvarine-node-1"><node name="R" tag="3">
         <node name="A" tag="31" x="5" y="6" anchor="0.5,0.5" scale="2" rotation="10" opacity="100" visible="false"
               color="1,2,3" z="-1" size="40,20"><sprite name="S" tag="32" z="4" flipX="true" blend="additive"/></node>
-        <node name="B" z="-2"/></node></nodefile>)");
+        <node name="B" z="-2" cascadeOpacity="false"/></node></nodefile>)");
     ASSERT_TRUE(parsed.description);
     RefPtr<Node> root = NodeFile::build(*parsed.description);
     EXPECT_EQ(root->getTag(), 3);
@@ -236,6 +236,12 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE);
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(root->getChildren()[0]->getName(), "B"); // z-order first
+    EXPECT_TRUE(root->isCascadeOpacityEnabled());
+    EXPECT_TRUE(a->isCascadeColorEnabled());
+    EXPECT_FALSE(root->getChildByName("B")->isCascadeOpacityEnabled());
+    root->setOpacity(0); // fading the node the game got fades the whole picture
+    EXPECT_EQ(s->getDisplayedOpacity(), 0);
+    Director::getInstance()->reset();
 }
 
 TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
@@ -262,4 +268,22 @@ TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
               NodeFile::description((dir / "picture.csb").string()));
     NodeFile::clearCache();
     std::filesystem::remove_all(dir);
+    Director::getInstance()->reset();
+}
+
+TEST_F(TimelineTest, AMissingPictureIsLookedForOnlyWhenItsKeyComesUp) {
+    NodeFileParseResult parsed = parseNodeFile(R"(<nodefile format="selvarine-node-1"><node>
+        <sprite name="S"><track property="picture"><key frame="0" file="missing/one.png"/>
+        <key frame="5" file="missing/two.png"/><key frame="10" file="missing/one.png"/></track></sprite></node></nodefile>)");
+    ASSERT_TRUE(parsed.description);
+    auto file = std::make_shared<const NodeFileDescription>(std::move(*parsed.description));
+    RefPtr<Node> node = NodeFile::build(*file);
+    scene_->addChild(node.get());
+    RefPtr<Timeline> timeline = Timeline::create(file);
+    LogCapture log;
+    node->runAction(timeline.get());
+    timeline->gotoFrameAndPlay(0, true);
+    frames(25); // two and a half laps of 10 frames
+    EXPECT_EQ(log.count("missing/one.png"), 3u);
+    EXPECT_EQ(log.count("missing/two.png"), 3u);
 }

@@ -37,7 +37,8 @@ void toppingOnRice(Canvas& c, const std::string& food) {
 void gruelTopping(Canvas& c, const std::string& food, bool cooked) {
     c.push();
     if (food == "Px") {
-        crab(c, 0.55);
+        c.translate(0, -20);
+        crab(c, 0.5);
     } else if (food == "Yy") {
         c.translate(-14, -20);
         c.scale(0.5, 0.36);
