@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "DesktopWindow.h"
 #include "HeadlessRun.h"
-#include "SaveFolder.h"
 
 #include "app/GameApplication.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
@@ -74,6 +73,7 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesDir.empty())
         options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
-    engine::UserDefault::getInstance().open(saveFolderFromArguments(argc, argv));
+    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
+                                                                    : options.saveDir);
     return options.headless ? runHeadlessGame(options) : runWindowedGame(options);
 }
