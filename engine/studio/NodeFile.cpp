@@ -1,0 +1,114 @@
+#include "engine/studio/NodeFile.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/studio/NodeFileParser.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const NodeFileDescription>>& cache() {
+    static std::map<std::string, std::shared_ptr<const NodeFileDescription>> parsed;
+    return parsed;
+}
+
+Sprite* makeSprite(const NodeFileNode& description) {
+    const PictureRef& picture = description.picture;
+    Sprite* sprite = nullptr;
+    if (!picture.name.empty()) {
+        sprite = picture.source == PictureRef::Source::Frame ? Sprite::createWithSpriteFrameName(picture.name)
+                                                             : Sprite::create(picture.name);
+        if (!sprite)
+            logWarning("Node file picture %s not found", picture.name.c_str());
+    }
+    if (!sprite)
+        sprite = Sprite::create();
+    sprite->setFlippedX(description.flipX);
+    sprite->setFlippedY(description.flipY);
+    if (description.additive)
+        sprite->setBlendFunc(BlendFunc::ADDITIVE);
+    return sprite;
+}
+
+Node* makeNode(const NodeFileNode& description) {
+    switch (description.kind) {
+    case NodeFileNode::Kind::Sprite:
+        return makeSprite(description);
+    case NodeFileNode::Kind::Label:
+        if (Label* label = Label::createWithTTF(description.text, description.font, description.fontSize))
+            return label;
+        logWarning("Node file font %s not found", description.font.c_str());
+        return Node::create();
+    case NodeFileNode::Kind::Node:
+        break;
+    }
+    Node* node = Node::create();
+    if (description.contentSize)
+        node->setContentSize(*description.contentSize);
+    return node;
+}
+
+Node* buildNode(const NodeFileNode& description) {
+    Node* node = makeNode(description);
+    node->setName(description.name);
+    node->setTag(description.tag);
+    node->setPosition(description.position);
+    if (description.anchor)
+        node->setAnchorPoint(*description.anchor);
+    node->setScaleX(description.scaleX);
+    node->setScaleY(description.scaleY);
+    node->setRotation(description.rotation);
+    node->setOpacity(description.opacity);
+    node->setVisible(description.visible);
+    node->setColor(description.color);
+    for (const NodeFileNode& child : description.children)
+        node->addChild(buildNode(child), child.zOrder);
+    return node;
+}
+
+} // namespace
+
+std::shared_ptr<const NodeFileDescription> NodeFile::description(const std::string& path) {
+    auto found = cache().find(path);
+    if (found != cache().end())
+        return found->second;
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath.empty()) {
+        logError("Node file %s: not found", path.c_str());
+        return nullptr;
+    }
+    NodeFileParseResult result = parseNodeFile(FileUtils::getInstance().getStringFromFile(fullPath));
+    if (!result.description) {
+        logError("Node file %s: %s", path.c_str(), result.error.c_str());
+        return nullptr;
+    }
+    auto parsed = std::make_shared<const NodeFileDescription>(std::move(*result.description));
+    cache()[path] = parsed;
+    return parsed;
+}
+
+Node* NodeFile::build(const NodeFileDescription& file) {
+    return buildNode(file.root);
+}
+
+Node* NodeFile::load(const std::string& path) {
+    std::shared_ptr<const NodeFileDescription> file = description(path);
+    return file ? build(*file) : nullptr;
+}
+
+Timeline* NodeFile::loadTimeline(const std::string& path) {
+    std::shared_ptr<const NodeFileDescription> file = description(path);
+    return file ? Timeline::create(std::move(file)) : nullptr;
+}
+
+void NodeFile::clearCache() {
+    cache().clear();
+}
+
+} // namespace engine
