@@ -1,5 +1,6 @@
 #include "ui/McAnimation.h"
 
+#include "engine/scene/ParticleSystem.h"
 #include "ui/McAudio.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ constexpr float kFadeInTime = 0.3f;
 constexpr float kFadeOutDelay = 0.16666667f;
 constexpr float kFadeOutTime = 0.2f;
 constexpr float kSixth = 0.16666667f;
+constexpr int kParticleZOrder = 10;
 
 void forEachDescendant(Node* node, const std::function<void(Node*)>& visit) {
     for (Node* child : node->getChildren()) {
@@ -30,7 +32,32 @@ ActionInterval* McAnimation::getBtnCancelSeq(float base) {
 }
 
 ActionInterval* McAnimation::getBtnUpSeq(float base) {
-    return EaseOut::create(Sequence::create(ScaleTo::create(0.15f, base + 0.1f), ScaleTo::create(0.2f, base)), 1.0f);
+    return EaseOut::create(Sequence::create(ScaleTo::create(0.15f, base + 0.1f), ScaleTo::create(0.2f, base)),
+                           1.0f);
+}
+
+void McAnimation::BtnClearState(ui::Widget* button, int state) {
+    if (!button)
+        return;
+    switch (state) {
+    case BtnClear_Down:
+        button->stopAllActions();
+        button->runAction(EaseInOut::create(ScaleTo::create(0.2f, 0.85f), 1.0f));
+        break;
+    case BtnClear_Up:
+        // Disabled first, so a second tap during the spring cannot close the window twice.
+        button->setEnabled(false);
+        button->stopAllActions();
+        button->runAction(EaseOut::create(
+            Sequence::create(ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.2f, 1.0f)), 1.0f));
+        break;
+    case BtnClear_Cancel:
+        button->stopAllActions();
+        button->runAction(EaseInOut::create(ScaleTo::create(0.2f, 1.0f), 1.0f));
+        break;
+    default:
+        break;
+    }
 }
 
 void McAnimation::CreateOpenWin(Node* panel, Node* button, bool sound, float delay, float scale) {
@@ -82,21 +109,23 @@ void McAnimation::CreateExitWin(Node* panel, Node* layer, bool sound) {
     GetAllChildredFadeIn(panel, false);
     GetFindStidioNode(panel, false);
     RefPtr<Node> owner(layer);
-    panel->runAction(Spawn::create(
-        Sequence::create(DelayTime::create(kFadeOutDelay), FadeOut::create(kFadeOutTime)),
-        Sequence::create(ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.26666668f, 0.7f), CallFunc::create([owner] {
-                             if (owner && owner->getParent())
-                                 owner->removeFromParent();
-                         }))));
+    panel->runAction(
+        Spawn::create(Sequence::create(DelayTime::create(kFadeOutDelay), FadeOut::create(kFadeOutTime)),
+                      Sequence::create(ScaleTo::create(0.15f, 1.1f), ScaleTo::create(0.26666668f, 0.7f),
+                                       CallFunc::create([owner] {
+                                           if (owner && owner->getParent())
+                                               owner->removeFromParent();
+                                       }))));
 }
 
 void McAnimation::CreateProBarRunShowNew(Node* node, float scale) {
     if (!node)
         return;
     node->setScale(scale - 0.45f);
-    node->runAction(EaseOut::create(
-        Sequence::create(EaseOut::create(ScaleTo::create(0.2f, scale + 0.03f), 1.8f), ScaleTo::create(0.02f, scale)),
-        0.9f));
+    node->runAction(
+        EaseOut::create(Sequence::create(EaseOut::create(ScaleTo::create(0.2f, scale + 0.03f), 1.8f),
+                                         ScaleTo::create(0.02f, scale)),
+                        0.9f));
 }
 
 void McAnimation::PutInVesselAct(Node* node, const Vec2& position, float scale) {
@@ -112,9 +141,10 @@ ActionInterval* McAnimation::PuInFoodHintBounce(Node* node, const Vec2& position
     if (node) {
         node->stopAllActions();
         node->setPosition(position);
-        node->runAction(Sequence::create(MoveBy::create(0.083333336f, {0, 0}), MoveBy::create(0.1f, {0, 30}),
-                                         MoveBy::create(0.11666667f, {0, -30}), MoveBy::create(0.033333335f, {0, 5}),
-                                         MoveBy::create(0.033333335f, {0, -5}), DelayTime::create(0.083333336f)));
+        node->runAction(
+            Sequence::create(MoveBy::create(0.083333336f, {0, 0}), MoveBy::create(0.1f, {0, 30}),
+                             MoveBy::create(0.11666667f, {0, -30}), MoveBy::create(0.033333335f, {0, 5}),
+                             MoveBy::create(0.033333335f, {0, -5}), DelayTime::create(0.083333336f)));
     }
     return DelayTime::create(0.45f);
 }
@@ -147,7 +177,8 @@ void McAnimation::ActNeedFoodTrueShow(Node* node, float s) {
         return;
     constexpr float step = 0.13333334f;
     node->setScale(0);
-    node->runAction(Sequence::create(ScaleTo::create(step, s - 0.3f, s + 0.3f), ScaleTo::create(step, s + 0.3f, s),
+    node->runAction(Sequence::create(ScaleTo::create(step, s - 0.3f, s + 0.3f),
+                                     ScaleTo::create(step, s + 0.3f, s),
                                      ScaleTo::create(step, s - 0.1f, s + 0.3f), ScaleTo::create(step, s, s),
                                      DelayTime::create(0.083333336f), ScaleTo::create(kSixth, 0.0f, 0.0f)));
 }
@@ -166,9 +197,10 @@ void McAnimation::DaySignRunAct(Node* node) {
         return;
     node->setScale(1.5f);
     node->setOpacity(0);
-    node->runAction(Spawn::create(
-        Sequence::create(ScaleTo::create(0.25f, 0.9f), ScaleTo::create(kSixth, 1.05f), ScaleTo::create(kSixth, 1.0f)),
-        FadeIn::create(0.25f)));
+    node->runAction(
+        Spawn::create(Sequence::create(ScaleTo::create(0.25f, 0.9f), ScaleTo::create(kSixth, 1.05f),
+                                       ScaleTo::create(kSixth, 1.0f)),
+                      FadeIn::create(0.25f)));
 }
 
 void McAnimation::ActNodeLightAct(Node* node) {
@@ -176,7 +208,8 @@ void McAnimation::ActNodeLightAct(Node* node) {
         return;
     node->setVisible(true);
     node->stopAllActions();
-    node->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 155), FadeTo::create(0.7f, 255))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 155), FadeTo::create(0.7f, 255))));
 }
 
 void McAnimation::GoodsActRunShow(Node* node, float s) {
@@ -205,6 +238,17 @@ void McAnimation::ReplenishActShow(Node* node) {
         return;
     node->runAction(RepeatForever::create(
         Sequence::create(MoveBy::create(0.5833333f, {0, 10}), MoveBy::create(0.5833333f, {0, -10}))));
+}
+
+void McAnimation::ParticleUpGoods(const char* name, Node* parent, const Vec2& position) {
+    if (!name || !parent)
+        return;
+    ParticleSystem* particle = ParticleSystem::create(std::string("Plist/") + name + ".plist");
+    if (!particle)
+        return;
+    particle->setAutoRemoveOnFinish(true);
+    parent->addChild(particle, kParticleZOrder);
+    particle->setPosition(position);
 }
 
 void McAnimation::fadeOne(Node* node, bool fadeIn) {
@@ -258,11 +302,13 @@ ActionInterval* McAnimation::getPopupWinSeq() {
 }
 
 ActionInterval* McAnimation::getAppearSeq() {
-    return Sequence::create(ScaleTo::create(0.0f, 0.0f), ScaleTo::create(0.2f, 1.0f), ScaleTo::create(0.2f, 0.6f),
-                            ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.12f, 0.8f), ScaleTo::create(0.08f, 1.0f));
+    return Sequence::create(ScaleTo::create(0.0f, 0.0f), ScaleTo::create(0.2f, 1.0f),
+                            ScaleTo::create(0.2f, 0.6f), ScaleTo::create(0.2f, 0.9f),
+                            ScaleTo::create(0.12f, 0.8f), ScaleTo::create(0.08f, 1.0f));
 }
 
 ActionInterval* McAnimation::getDisappearSeq() {
-    return Sequence::create(ScaleTo::create(0.04f, 1.0f), ScaleTo::create(0.08f, 0.8f), ScaleTo::create(0.12f, 0.9f),
-                            ScaleTo::create(0.2f, 0.6f), ScaleTo::create(0.16f, 1.0f), ScaleTo::create(0.24f, 0.0f));
+    return Sequence::create(ScaleTo::create(0.04f, 1.0f), ScaleTo::create(0.08f, 0.8f),
+                            ScaleTo::create(0.12f, 0.9f), ScaleTo::create(0.2f, 0.6f),
+                            ScaleTo::create(0.16f, 1.0f), ScaleTo::create(0.24f, 0.0f));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ui/Widget.h"
 
 class McAnimation {
 public:
@@ -16,9 +17,14 @@ public:
     static engine::ActionInterval* getBtnDownSeq(float base, float depth);
     static engine::ActionInterval* getBtnCancelSeq(float base);
     static engine::ActionInterval* getBtnUpSeq(float base);
+    // Close buttons: 0 pressed sinks, 1 released disables the button and springs back, 2
+    // cancelled returns to scale 1; any other state does nothing.
+    enum BtnClearEnum { BtnClear_Down = 0, BtnClear_Up = 1, BtnClear_Cancel = 2 };
+    static void BtnClearState(engine::ui::Widget* button, int state);
 
     // Windows.
-    static void CreateOpenWin(engine::Node* panel, engine::Node* button, bool sound, float delay, float scale);
+    static void CreateOpenWin(engine::Node* panel, engine::Node* button, bool sound, float delay,
+                              float scale);
     static void CreateOpenShowLayerMain(engine::Node* panel, bool sound);
     static void CreateOpenWinBtnTimeShow(engine::Node* node, float delay, float scale);
     static void CreateBtnShowSeq(engine::Node* node, float delay, float scale);
@@ -40,6 +46,8 @@ public:
     static void GoodsActRunShow(engine::Node* node, float scale);
     static void StarShowActShow(engine::Node* node);
     static void ReplenishActShow(engine::Node* node);
+    // The particle system "Plist/<name>.plist" added to parent at z 10, removing itself when done.
+    static void ParticleUpGoods(const char* name, engine::Node* parent, const engine::Vec2& position);
 
     // Window fades, recursive over all descendants.
     static void GetAllChildredFadeIn(engine::Node* node, bool fadeIn);
