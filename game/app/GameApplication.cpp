@@ -1,25 +1,15 @@
 #include "app/GameApplication.h"
 
+#include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
-#include "engine/scene/Scene.h"
 
 int resolutionPolicy = 3;
 engine::Size GameApplication::M_VisibleSize;
-
-namespace {
-
-// The scene launch starts with. The logo scene of the loading flow is built on top of this
-// shell; until it exists the game starts on an empty scene.
-engine::Scene* createFirstScene() {
-    return engine::Scene::create();
-}
-
-} // namespace
 
 GameApplication::~GameApplication() {
     engine::AudioEngine::instance().end();
@@ -49,7 +39,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     M_VisibleSize = director->getVisibleSize();
 
     Utils::initRandomSeed();
-    director->runWithScene(createFirstScene());
+    director->runWithScene(SceneLoading::scene());
     return true;
 }
 

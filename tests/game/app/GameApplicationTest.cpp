@@ -1,14 +1,17 @@
 #include "app/GameApplication.h"
+#include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +32,15 @@ protected:
         auto audio = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = audio.get();
         engine::AudioEngine::setInstance(std::move(audio));
+        // The first scene reads the saved language and flags.
+        engine::UserDefault::getInstance().open(saveDir_.path().string());
     }
     void TearDown() override {
         app_.reset();
         Director::getInstance()->reset();
         engine::Application::setViewFactory(nullptr);
         engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
+        engine::UserDefault::getInstance().reset();
     }
 
     void launchOn(Size frame) {
@@ -48,6 +54,14 @@ protected:
             Director::getInstance()->mainLoop(kFrame);
     }
 
+    // A plain scene of the test's own in place of the game's, which moves on by itself.
+    engine::Scene* runOwnScene() {
+        Director::getInstance()->replaceScene(engine::Scene::create());
+        frames(1);
+        return Director::getInstance()->getRunningScene();
+    }
+
+    testing_support::TempDir saveDir_;
     std::unique_ptr<GameApplication> app_;
     engine::RecordingAudioEngine* audio_ = nullptr;
 };
@@ -87,7 +101,10 @@ TEST_F(GameApplicationTest, LaunchSetsTheFrameLoopAndRunsTheFirstScene) {
     EXPECT_FALSE(director->isDisplayStats());
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 0.016666668f);
     frames(1);
-    EXPECT_NE(director->getRunningScene(), nullptr);
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    const auto& layers = director->getRunningScene()->getChildren();
+    ASSERT_FALSE(layers.empty());
+    EXPECT_NE(dynamic_cast<SceneLoading*>(layers.front()), nullptr); // the logo comes first
 }
 
 TEST_F(GameApplicationTest, WithoutAViewLaunchMakesOneNamedForTheGame) {
@@ -146,7 +163,7 @@ TEST_F(GameApplicationTest, DestructionEndsTheAudioEngine) {
 TEST_F(GameApplicationTest, ForegroundRemovesAPaymentShieldAfterOneAndAHalfSeconds) {
     launchOn({1920, 1080});
     frames(1);
-    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    engine::Scene* scene = runOwnScene();
     scene->addChild(engine::Layer::create(), 100, GameControl::kPayShieldTag);
     app_->applicationWillEnterForeground();
     frames(88);
@@ -158,7 +175,7 @@ TEST_F(GameApplicationTest, ForegroundRemovesAPaymentShieldAfterOneAndAHalfSecon
 TEST_F(GameApplicationTest, ShieldRemovalSchedulesNothingWithoutAShieldAndToleratesOneAlreadyGone) {
     launchOn({1920, 1080});
     frames(1);
-    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    engine::Scene* scene = runOwnScene();
     GameControl::PayRemoveChildLayerIng(1.5f);
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
 

@@ -1,0 +1,105 @@
+// The real game, headless: GameApplication launched on a view of a chosen frame size, the
+// built Resources as its package, a fresh save folder, a clock set by hand, a device language
+// set by the test and the recording audio engine. Each test is one player's install.
+//
+//   class FirstStart : public GameScenario {};
+//   TEST_F(FirstStart, ...) {
+//       setDeviceLanguage("th");
+//       launch({1920, 1080});
+//       ASSERT_TRUE(advanceUntilLayer<SceneLoadingTexture>(10));
+//       quit();                      // the process ends; the save folder stays
+//       launch();                    // the next start of the same install
+//   }
+//
+// The fixture fails a test when the game asked for a resource that is not there: a log line
+// of a missing picture, sprite frame, frame list, node file, animation, font, particle file or
+// text, or a sound file the audio engine was asked to play or preload that the Resources lack.
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/Harness.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameApplication;
+
+class GameScenario : public ::testing::Test {
+public:
+    // 2026-03-01 12:00 UTC.
+    static constexpr int64_t kStartTime = 1772366400;
+    static constexpr engine::Size kDefaultFrameSize{1920, 1080};
+
+    // Whether a log line reports a missing resource or text.
+    static bool reportsMissingResource(std::string_view line);
+
+protected:
+    GameScenario();
+    ~GameScenario() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game as the platform does. The store is read from the save folder afresh.
+    void launch(engine::Size frameSize = kDefaultFrameSize);
+    // Ends the running game like a process exit: scenes, caches and the open store go; the
+    // save folder stays for the next launch.
+    void quit();
+
+    // A new install: the save folder emptied.
+    void wipeSave();
+    // Changes the save before the game starts (as an earlier run would have left it).
+    void editSave(const std::function<void(engine::UserDefault&)>& edit);
+
+    // The two-letter code the device reports ("en", "zh", "th").
+    void setDeviceLanguage(const std::string& code);
+
+    HeadlessHarness& harness() { return *harness_; }
+    engine::RecordingAudioEngine& audio() { return *audio_; }
+    engine::ManualClock& clock() { return *clock_; }
+    const testing_support::TempDir& saveFolder() const { return saveDir_; }
+
+    // The top layer of the running scene when it is a T (not while a transition runs).
+    template <typename T> T* runningLayer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene || engine::Director::getInstance()->isTransitioning())
+            return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (T* layer = dynamic_cast<T*>(child))
+                return layer;
+        return nullptr;
+    }
+    // Steps frames until the running scene is a T layer; false when maxSeconds pass first.
+    template <typename T> bool advanceUntilLayer(float maxSeconds) {
+        return harness_->advanceUntil([this] { return runningLayer<T>() != nullptr; }, maxSeconds);
+    }
+
+    // What the game logged since the test began, across launches.
+    std::vector<std::string> loggedLines() const;
+    // The audio calls since the test began, across launches.
+    std::vector<std::string> audioCalls() const;
+
+private:
+    void clearEngineCaches();
+    void collectFromRun();
+
+    testing_support::TempDir saveDir_;
+    std::unique_ptr<HeadlessHarness> harness_;
+    std::unique_ptr<GameApplication> application_;
+    engine::RecordingAudioEngine* audio_ = nullptr;
+    engine::ManualClock* clock_ = nullptr;
+    std::vector<std::string> savedSearchPaths_;
+    // Lines and calls of runs already quit.
+    std::vector<std::string> earlierLines_;
+    std::vector<std::string> earlierAudioCalls_;
+};
