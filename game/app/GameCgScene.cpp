@@ -12,6 +12,7 @@
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/SceneHolding.h"
 
 using namespace engine;
 
@@ -53,9 +54,7 @@ template <size_t N> Sequence* soundSequence(const TimedSound (&sounds)[N]) {
 } // namespace
 
 Scene* GameCgScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(GameCgScene::create());
-    return scene;
+    return SceneHolding<GameCgScene>();
 }
 
 GameCgScene* GameCgScene::create() {

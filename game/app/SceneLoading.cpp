@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "ui/Language.h"
+#include "ui/SceneHolding.h"
 
 using namespace engine;
 
@@ -21,9 +22,7 @@ constexpr int kGlowZOrder = 0;
 } // namespace
 
 Scene* SceneLoading::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(SceneLoading::create());
-    return scene;
+    return SceneHolding<SceneLoading>();
 }
 
 SceneLoading* SceneLoading::create() {

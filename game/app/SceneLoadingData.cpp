@@ -11,6 +11,7 @@
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/SceneHolding.h"
 
 using namespace engine;
 using engine::ui::Button;
@@ -58,9 +59,7 @@ bool followPressConvention(Button* button, Widget::TouchEventType type) {
 } // namespace
 
 Scene* SceneLoadingData::scene(bool playMusic) {
-    Scene* scene = Scene::create();
-    scene->addChild(SceneLoadingData::create(playMusic));
-    return scene;
+    return SceneHolding<SceneLoadingData>(playMusic);
 }
 
 SceneLoadingData* SceneLoadingData::create(bool playMusic) {

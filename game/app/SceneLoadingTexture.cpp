@@ -14,6 +14,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAudio.h"
+#include "ui/SceneHolding.h"
 
 #include <string>
 
@@ -41,9 +42,7 @@ const Vec2 kCentre{0.5f, 0.5f};
 } // namespace
 
 Scene* SceneLoadingTexture::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(SceneLoadingTexture::create());
-    return scene;
+    return SceneHolding<SceneLoadingTexture>();
 }
 
 SceneLoadingTexture* SceneLoadingTexture::create() {

@@ -88,7 +88,7 @@ void GameScenario::launch(Size frameSize) {
     auto audio = std::make_unique<RecordingAudioEngine>();
     audio_ = audio.get();
     AudioEngine::setInstance(std::move(audio));
-    UserDefault::getInstance().open(saveDir_.path().string());
+    save_.restart(); // the store as the last run left it on disk
     harness_ = std::make_unique<HeadlessHarness>(frameSize);
     application_ = std::make_unique<GameApplication>();
     application_->initContextAttributes();
@@ -103,7 +103,6 @@ void GameScenario::quit() {
     application_.reset();
     harness_.reset();
     clearEngineCaches();
-    UserDefault::getInstance().reset();
     AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
     audio_ = nullptr;
 }
@@ -124,16 +123,15 @@ void GameScenario::clearEngineCaches() {
 
 void GameScenario::wipeSave() {
     quit();
-    for (const auto& entry : std::filesystem::directory_iterator(saveDir_.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(save_.folder()))
         std::filesystem::remove_all(entry.path());
+    save_.restart();
 }
 
 void GameScenario::editSave(const std::function<void(UserDefault&)>& edit) {
     quit();
-    UserDefault& store = UserDefault::getInstance();
-    store.open(saveDir_.path().string());
-    edit(store);
-    store.reset();
+    save_.restart();
+    edit(UserDefault::getInstance());
 }
 
 void GameScenario::setDeviceLanguage(const std::string& code) {

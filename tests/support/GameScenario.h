@@ -23,7 +23,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/Harness.h"
-#include "support/TempDir.h"
+#include "support/SaveSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
     HeadlessHarness& harness() { return *harness_; }
     engine::RecordingAudioEngine& audio() { return *audio_; }
     engine::ManualClock& clock() { return *clock_; }
-    const testing_support::TempDir& saveFolder() const { return saveDir_; }
+    const testing_support::SaveSandbox& save() const { return save_; }
 
     // The top layer of the running scene when it is a T (not while a transition runs).
     template <typename T> T* runningLayer() const {
@@ -93,7 +93,7 @@ private:
     void clearEngineCaches();
     void collectFromRun();
 
-    testing_support::TempDir saveDir_;
+    testing_support::SaveSandbox save_;
     std::unique_ptr<HeadlessHarness> harness_;
     std::unique_ptr<GameApplication> application_;
     engine::RecordingAudioEngine* audio_ = nullptr;

@@ -6,12 +6,11 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "support/TempDir.h"
+#include "support/SaveSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +31,12 @@ protected:
         auto audio = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = audio.get();
         engine::AudioEngine::setInstance(std::move(audio));
-        // The first scene reads the saved language and flags.
-        engine::UserDefault::getInstance().open(saveDir_.path().string());
     }
     void TearDown() override {
         app_.reset();
         Director::getInstance()->reset();
         engine::Application::setViewFactory(nullptr);
         engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
-        engine::UserDefault::getInstance().reset();
     }
 
     void launchOn(Size frame) {
@@ -61,7 +57,7 @@ protected:
         return Director::getInstance()->getRunningScene();
     }
 
-    testing_support::TempDir saveDir_;
+    testing_support::SaveSandbox save_; // the first scene reads the saved language and flags
     std::unique_ptr<GameApplication> app_;
     engine::RecordingAudioEngine* audio_ = nullptr;
 };
