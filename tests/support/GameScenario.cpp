@@ -10,6 +10,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -69,7 +70,8 @@ void GameScenario::SetUp() {
 void GameScenario::TearDown() {
     quit();
     for (const std::string& line : earlierLines_)
-        if (reportsMissingResource(line))
+        if (reportsMissingResource(line) &&
+            std::find(expectedMissing_.begin(), expectedMissing_.end(), line) == expectedMissing_.end())
             ADD_FAILURE() << "the game asked for something that is missing: " << line;
     for (const std::string& call : earlierAudioCalls_) {
         std::string_view file = fileOfAudioCall(call);

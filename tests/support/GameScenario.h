@@ -84,6 +84,9 @@ protected:
         return harness_->advanceUntil([this] { return runningLayer<T>() != nullptr; }, maxSeconds);
     }
 
+    // A missing-resource line the test provokes on purpose (matched exactly) does not fail it.
+    void expectMissing(std::string line) { expectedMissing_.push_back(std::move(line)); }
+
     // What the game logged since the test began, across launches.
     std::vector<std::string> loggedLines() const;
     // The audio calls since the test began, across launches.
@@ -102,4 +105,5 @@ private:
     // Lines and calls of runs already quit.
     std::vector<std::string> earlierLines_;
     std::vector<std::string> earlierAudioCalls_;
+    std::vector<std::string> expectedMissing_;
 };

@@ -2,6 +2,7 @@
 #include "app/SceneLoadingTexture.h"
 #include "app/SceneLoadingData.h"
 #include "data/SaveKeys.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -93,6 +94,36 @@ TEST_F(Preloading, ThePercentageIsTruncated) {
                    Case{2, 3, 66}, Case{5, 0, 0}})
         EXPECT_EQ(SceneLoadingTexture::ProgressPercent(c.loaded, c.total), c.percent)
             << c.loaded << "/" << c.total;
+}
+
+} // namespace
+
+namespace {
+
+// A sheet that cannot be decoded still counts, so the player reaches home; only its frames are
+// missing.
+class BrokenSheet : public GameScenario {
+protected:
+    void SetUp() override {
+        GameScenario::SetUp();
+        overlay_.write("SceneGame/SceneGameUIPlist.qdn", "not a picture");
+        engine::FileUtils::getInstance().addSearchPath(overlay_.path().string(), true);
+    }
+    testing_support::TempDir overlay_;
+};
+
+TEST_F(BrokenSheet, HomeStillFollowsTheTwelfthCompletion) {
+    expectMissing("Texture not loaded: SceneGame/SceneGameUIPlist.qdn");
+    editSave([](engine::UserDefault& store) { store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false); });
+    launch();
+    ASSERT_TRUE(advanceUntilLayer<SceneLoadingData>(8));
+    std::vector<std::string> lines = loggedLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Texture not loaded: SceneGame/SceneGameUIPlist.qdn"),
+              1);
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(
+        "SceneGame/SceneGameUIPlist.plist"));
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(
+        "PublicRes/PublicResPlist.plist"));
 }
 
 } // namespace
