@@ -60,11 +60,10 @@ std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
 }
 
 Value readInteger(const char* text) {
-    // Integers written as reals ("12.0") still read as integers.
+    // Integers written as reals ("12.0") still read as integers, saturating like every real.
     Value asText{text};
-    std::string_view s(text);
-    if (s.find_first_of(".eE") != std::string_view::npos)
-        return Value(static_cast<int64_t>(asText.asDouble()));
+    if (std::string_view(text).find_first_of(".eEnN") != std::string_view::npos)
+        return Value(Value(asText.asDouble()).asInt64());
     return Value(asText.asInt64());
 }
 

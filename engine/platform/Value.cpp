@@ -28,7 +28,18 @@ double parseReal(const std::string& text) {
         ++first;
     double v = 0.0;
     auto result = std::from_chars(first, last, v);
-    return result.ec == std::errc() ? v : 0.0;
+    if (result.ec == std::errc())
+        return v;
+    if (result.ec != std::errc::result_out_of_range)
+        return 0.0;
+    // Too large or too small for a double: infinity or zero, by the exponent's sign.
+    std::string_view number(first, static_cast<size_t>(last - first));
+    size_t exponent = number.find_first_of("eE");
+    bool tiny =
+        exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
+    if (tiny)
+        return 0.0;
+    return *first == '-' ? -HUGE_VAL : HUGE_VAL;
 }
 
 int64_t realToInteger(double d) {

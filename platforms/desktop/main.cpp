@@ -1,20 +1,23 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
 #include "CommandLine.h"
 #include "HeadlessRun.h"
-#include "SaveFolder.h"
 
+#include "app/GameApplication.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/Scene.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
-// Until the game's application object is part of the build, the driver shows an empty scene.
-void launchEmptyScene(const DriverOptions&) {
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+std::unique_ptr<GameApplication> application;
+
+// The view already exists (the driver's); launch reuses it.
+void launchGame(const DriverOptions&) {
+    application = std::make_unique<GameApplication>();
+    application->initContextAttributes();
+    application->applicationDidFinishLaunching();
 }
 
 } // namespace
@@ -32,11 +35,15 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesDir.empty())
         options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
-    engine::UserDefault::getInstance().open(saveFolderFromArguments(argc, argv));
+    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
+                                                                    : options.saveDir);
     HeadlessHooks hooks;
-    hooks.launch = launchEmptyScene;
-    if (options.headless)
-        return runHeadless(options, hooks, std::cerr);
+    hooks.launch = launchGame;
+    if (options.headless) {
+        int status = runHeadless(options, hooks, std::cerr);
+        application.reset();
+        return status;
+    }
     std::fputs("selvarine: this build has no window yet; run it with --headless\n", stderr);
     return 2;
 }

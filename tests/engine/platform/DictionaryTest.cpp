@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -21,6 +23,8 @@ TEST(Dictionary, ReadsEveryValueKindAndNesting) {
         <key>name</key><string>Pause &amp; play</string>
         <key>count</key><integer>-42</integer>
         <key>big</key><integer>5000000000</integer>
+        <key>asReal</key><integer>12.0</integer>
+        <key>huge</key><integer>1e400</integer>
         <key>scale</key><real>0.25</real>
         <key>on</key><true/>
         <key>off</key><false/>
@@ -36,6 +40,8 @@ TEST(Dictionary, ReadsEveryValueKindAndNesting) {
     EXPECT_EQ(m.at("count").getType(), Value::Type::Integer);
     EXPECT_EQ(m.at("count").asInt(), -42);
     EXPECT_EQ(m.at("big").asInt64(), 5000000000);
+    EXPECT_EQ(m.at("asReal").asInt64(), 12);
+    EXPECT_EQ(m.at("huge").asInt64(), INT64_MAX); // saturates instead of overflowing
     EXPECT_DOUBLE_EQ(m.at("scale").asDouble(), 0.25);
     EXPECT_TRUE(m.at("on").asBool());
     EXPECT_EQ(m.at("off").getType(), Value::Type::Bool);
@@ -136,6 +142,8 @@ TEST(Value, ConvertsLenientlyBetweenKinds) {
         {Value("false"), 0, 0.0, false, "false"},
         {Value(int64_t{1} << 40), 2147483647, 1099511627776.0, true, "1099511627776"},
         {Value(1e300), 2147483647, 1e300, true, "1e+300"},
+        {Value("-1e999"), -1, -HUGE_VAL, true, "-1e999"},
+        {Value("1e-999"), 1, 0.0, true, "1e-999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asString);

@@ -200,3 +200,35 @@ TEST_F(UserDefaultTest, EveryTruncationReadsTheNewestWholeValues) {
         EXPECT_EQ(b, lineWhole ? 20 : 2);
     }
 }
+
+TEST(UserDefaultFolder, UserDataFolderFromTheEnvironment) {
+    auto keep = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto dataHome = keep("XDG_DATA_HOME"), home = keep("HOME");
+    TempDir dir;
+
+    ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    EXPECT_EQ(UserDefault::defaultFolder(), (dir.path() / "selvarine").string());
+    // Until opened, the engine's store opens that folder on first use.
+    UserDefault::getInstance().reset();
+    EXPECT_EQ(UserDefault::getInstance().path(), (dir.path() / "selvarine" / kStoreFile).string());
+    UserDefault::getInstance().setIntegerForKey("K", 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "selvarine" / kStoreFile));
+    UserDefault::getInstance().reset();
+
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(UserDefault::defaultFolder(), "/home/player/.local/share/selvarine");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(UserDefault::defaultFolder(), "/home/player/.local/share/selvarine");
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
+}

@@ -194,3 +194,14 @@ TEST(Utils, SeedsFromTheClockInMillisecondsPlusOneDraw) {
     EXPECT_EQ(std::rand(), first);
     engine::Clock::setSource(nullptr);
 }
+
+TEST(Application, ANewApplicationObjectReplacesTheOldOne) {
+    auto first = std::make_unique<GameApplication>();
+    auto second = std::make_unique<GameApplication>();
+    EXPECT_EQ(engine::Application::getInstance(), second.get());
+    first.reset(); // the start hook ran again: the old object goes, the new one stays
+    EXPECT_EQ(engine::Application::getInstance(), second.get());
+    second.reset();
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+    engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
+}
