@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TransitionFade.h"
+#include "ui/McAudio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -292,8 +293,8 @@ void GlobalDataSave::SetNextDayScenes(NextDayScenes scenes) {
 void GlobalDataSave::NewBeginGameScene(int playMapMusic) {
     const NextDayScenes& scenes = nextDayScenes();
     if (BoolStoryDay(DataStructGameScene.DayNum)) {
-        if (playMapMusic == 1 && scenes.playMapMusic)
-            scenes.playMapMusic();
+        if (playMapMusic == 1)
+            McAudio::playBGM(McAudio::kBgmMap);
         fadeTo(scenes.storyScene, "story");
         return;
     }

@@ -11,11 +11,10 @@ class Scene;
 }
 
 // What the next day can open with. The story scene and the day scene register their makers
-// here, and the sound table its map music, so the game data never depends on the screens.
+// here, so the game data never depends on the screens.
 struct NextDayScenes {
     std::function<engine::Scene*()> storyScene;
     std::function<engine::Scene*()> dayScene;
-    std::function<void()> playMapMusic;
 };
 
 class GlobalDataSave {

@@ -1,18 +1,49 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
-#include "SaveFolder.h"
+#include "CommandLine.h"
+#include "HeadlessRun.h"
+
+#include "app/GameApplication.h"
 #include "engine/platform/UserDefault.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<GameApplication> application;
+
+// The view already exists (the driver's); launch reuses it.
+void launchGame(const DriverOptions&) {
+    application = std::make_unique<GameApplication>();
+    application->initContextAttributes();
+    application->applicationDidFinishLaunching();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: selvarine [--headless] [--frames N] [--save-dir DIR]");
-            return 0;
-        }
+    CommandLineResult parsed = parseCommandLine(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "selvarine: %s\n%s", parsed.error.c_str(), commandLineHelp().c_str());
+        return 2;
     }
-    engine::UserDefault::getInstance().open(saveFolderFromArguments(argc, argv));
-    return 0;
+    DriverOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(commandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options.resourcesDir.empty())
+        options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
+    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
+                                                                    : options.saveDir);
+    HeadlessHooks hooks;
+    hooks.launch = launchGame;
+    if (options.headless) {
+        int status = runHeadless(options, hooks, std::cerr);
+        application.reset();
+        return status;
+    }
+    std::fputs("selvarine: this build has no window yet; run it with --headless\n", stderr);
+    return 2;
 }

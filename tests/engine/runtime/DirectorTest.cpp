@@ -68,9 +68,9 @@ struct RecordingRenderer : Renderer {
 };
 
 struct DirectorTest : ::testing::Test {
+    std::vector<std::string> trace; // first: the scenes still log while the harness tears them down
     HeadlessHarness harness;
     Director* director = Director::getInstance();
-    std::vector<std::string> trace;
 };
 
 TEST_F(DirectorTest, AFrameRunsItsStepsInOrder) {
@@ -143,16 +143,15 @@ TEST_F(DirectorTest, FadeGoesThroughBlackAndHandsOverAfterItsDuration) {
     EXPECT_GT(oldTicks, 25); // the old scene keeps its time until it goes
 
     harness.step(30);
-    EXPECT_EQ(list.vertices().back().color.a, 0);
+    EXPECT_TRUE(list.vertices().empty()); // the veil is clear and draws nothing
     EXPECT_EQ(trace.back(), "b.draw");
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.cleanup"), 1);
     int ticksAtEnd = oldTicks;
-    harness.step();
-    EXPECT_EQ(harness.runningScene(), b);
+    EXPECT_TRUE(harness.advanceUntil([&] { return harness.runningScene() == b; }, 1.0f / 60));
+    EXPECT_FALSE(harness.advanceUntil([] { return false; }, 0.1f));
     EXPECT_FALSE(director->isTransitioning());
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "b.enter"), 1);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "b.ready"), 1);
-    harness.step(10);
     EXPECT_EQ(oldTicks, ticksAtEnd);
 }
 

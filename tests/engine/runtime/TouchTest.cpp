@@ -198,6 +198,27 @@ TEST_F(TouchTest, ATouchOnARectanglesEdgeIsInside) {
     EXPECT_EQ(hits, (std::vector<bool>{true, true, true, false, false}));
 }
 
+TEST_F(TouchTest, TappingANodeHitsItsCentreInItsOwnSpace) {
+    Node* holder = addNode(1);
+    holder->setPosition(300, 100);
+    holder->setScale(2);
+    Node* button = addNode(0, holder);
+    button->setPosition(10, 20);
+    Vec2 local, fromAnchor;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch* t, Event*) {
+        local = button->convertTouchToNodeSpace(t);
+        button->setAnchorPoint({0.5f, 0.5f});
+        fromAnchor = button->convertTouchToNodeSpaceAR(t);
+        return false;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+    EXPECT_EQ(HeadlessHarness::worldCenterOf(button), Vec2(420, 240));
+    harness.tapNode(button);
+    EXPECT_EQ(local, Vec2(50, 50));
+    EXPECT_EQ(fromAnchor, Vec2(50, 50)); // the anchor moved the node, not the touch
+}
+
 TEST_F(TouchTest, FramePixelsArriveInDesignUnits) {
     // 1920x1080 showing 1280x720: 1.5 pixels per unit, y flipped.
     Vec2 got;

@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/SaveSandbox.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ protected:
 
     void SetUp() override {
         ResetGameRecords();
-        engine::UserDefault::getInstance().open(saveDir_.path().string());
         clock_ = static_cast<engine::ManualClock*>(
             engine::Clock::setSource(std::make_unique<engine::ManualClock>(kStartTime)));
         savedSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
@@ -29,13 +29,12 @@ protected:
     void TearDown() override {
         engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
         engine::Clock::setSource(nullptr);
-        engine::UserDefault::getInstance().reset();
         ResetGameRecords();
     }
 
     engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
 
-    testing_support::TempDir saveDir_;
+    testing_support::SaveSandbox save_;
     testing_support::TempDir resources_;
     engine::ManualClock* clock_ = nullptr;
     engine::LogCapture log_;

@@ -41,7 +41,7 @@ TEST_F(GameControlTest, KeyShapesReadWriteOrRefuseWithTheLogLine) {
         SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.id1) + "," + std::to_string(c.id2) + "," +
                      std::to_string(c.id3));
         store().reset();
-        store().open(saveDir_.path().string() + "/" + std::to_string(&c - kKeyCases));
+        store().open((save_.folder() / std::to_string(&c - kKeyCases)).string());
         log_.clear();
         const std::string logLine = std::string(c.key) + " ==== " + std::to_string(c.slots);
 

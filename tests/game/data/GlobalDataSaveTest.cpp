@@ -94,6 +94,7 @@ TEST_F(GlobalDataSaveTest, LoadsSavedLevelsAndTheirDerivedValues) {
     GameControl::SetIntDataInfoValue(kGameTimeDayInt, 6, -1, -1, -1);
     GameControl::SetIntDataInfoValue(kGameMoneyValue, 1234, -1, -1, -1);
     GameControl::SetIntDataInfoValue(kGameSceneIdLevel, 2, 0, -1, -1);
+    save_.restart(); // the next start of the game reads them from the file
     GlobalDataSave::InitGameSceneInfoData();
 
     EXPECT_EQ(PublicDataBase.TrashTapNum, 3);

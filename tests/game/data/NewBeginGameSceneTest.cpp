@@ -1,9 +1,11 @@
 #include "DataFixture.h"
 #include "data/GlobalDataSave.h"
+#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "ui/McAudio.h"
 
 using engine::Director;
 
@@ -17,11 +19,15 @@ protected:
         Director::getInstance()->setView(engine::View::create("test", {1920, 1080}));
         Director::getInstance()->runWithScene(engine::Scene::create());
         frames(1);
-        GlobalDataSave::SetNextDayScenes(
-            {[] { return named("story"); }, [] { return named("day"); }, [this] { ++mapMusicPlays_; }});
+        GlobalDataSave::SetNextDayScenes({[] { return named("story"); }, [] { return named("day"); }});
+        auto audio = std::make_unique<engine::RecordingAudioEngine>();
+        audio_ = audio.get();
+        engine::AudioEngine::setInstance(std::move(audio));
+        PublicDataBase.SettingSwitch[0] = true; // music on
     }
     void TearDown() override {
         GlobalDataSave::SetNextDayScenes({});
+        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
         Director::getInstance()->reset();
         DataFixture::TearDown();
     }
@@ -43,7 +49,7 @@ protected:
         return running->getName();
     }
 
-    int mapMusicPlays_ = 0;
+    engine::RecordingAudioEngine* audio_ = nullptr;
 };
 
 } // namespace
@@ -59,7 +65,7 @@ TEST_F(NewBeginGameSceneTest, StoryDaysFadeToTheStoryAndOtherDaysToAFreshDay) {
         {1, 1, "story", 1}, {1, 0, "story", 0}, {2, 1, "day", 0}, {166, 1, "story", 1}, {168, 0, "day", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
-        mapMusicPlays_ = 0;
+        audio_->clearCalls();
         DataStructGameScene.DayNum = c.day;
         DataStructGameScene.DayIncome = 70;
         SceneGoodsInfoData.MoneyValue = 5; // unsaved: a fresh day reloads 0 from the store
@@ -68,7 +74,8 @@ TEST_F(NewBeginGameSceneTest, StoryDaysFadeToTheStoryAndOtherDaysToAFreshDay) {
         EXPECT_NE(dynamic_cast<engine::TransitionScene*>(Director::getInstance()->getRunningScene()),
                   nullptr);
         EXPECT_EQ(incomingName(), c.scene);
-        EXPECT_EQ(mapMusicPlays_, c.musicPlays);
+        EXPECT_EQ(audio_->count("playMusic " + McAudio::MusicPath(McAudio::kBgmMap)),
+                  static_cast<size_t>(c.musicPlays));
         bool dayScene = std::string(c.scene) == "day";
         EXPECT_EQ(DataStructGameScene.DayIncome, dayScene ? 0 : 70);
         EXPECT_EQ(SceneGoodsInfoData.MoneyValue, dayScene ? 0 : 5);
