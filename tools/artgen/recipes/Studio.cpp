@@ -291,7 +291,8 @@ ART_RECIPE(customer_body) {
 }
 
 ART_RECIPE(customer_head) {
-    fitBox(c, 210, 210, 2);
+    // Room for twin tails and curls at the sides.
+    fitBox(c, 236, 224, 2);
     c.translate(0, 14);
     drawHead(c, customerLook(int(p.number("look"))), Mood::Calm, false);
 }
