@@ -11,8 +11,8 @@ namespace engine {
 class Sequence : public ActionInterval {
 public:
     // Null parts are skipped.
-    template <typename... Parts> static Sequence* create(FiniteTimeAction* first, Parts*... rest) {
-        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    template <typename... Parts> static Sequence* create(FiniteTimeAction* first, Parts... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& parts);
     bool init(const std::vector<FiniteTimeAction*>& parts);

@@ -9,8 +9,9 @@ namespace engine {
 
 class Spawn : public ActionInterval {
 public:
-    template <typename... Parts> static Spawn* create(FiniteTimeAction* first, Parts*... rest) {
-        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    // Null parts are skipped.
+    template <typename... Parts> static Spawn* create(FiniteTimeAction* first, Parts... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& parts);
     bool init(const std::vector<FiniteTimeAction*>& parts);

@@ -26,7 +26,7 @@ void View::setFrameSize(float width, float height) {
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0)
         return;
-    designSize_ = {width, height};
+    requestedDesignSize_ = {width, height};
     policy_ = policy;
     hasDesignResolution_ = true;
     updateScale();
@@ -41,6 +41,7 @@ void View::updateScale() {
     }
     if (frameSize_.width <= 0 || frameSize_.height <= 0)
         return;
+    designSize_ = requestedDesignSize_;
     float sx = frameSize_.width / designSize_.width;
     float sy = frameSize_.height / designSize_.height;
     switch (policy_) {

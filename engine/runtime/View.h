@@ -63,6 +63,7 @@ private:
 
     std::string name_;
     Size frameSize_;
+    Size requestedDesignSize_; // as set; the fixed policies change one side of designSize_
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     bool hasDesignResolution_ = false;

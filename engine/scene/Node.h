@@ -24,6 +24,7 @@ namespace engine {
 
 class Action;
 class DrawList;
+class Touch;
 
 // What a scene-graph dump shows of a node beyond its geometry; subclasses add their fields.
 struct NodeDescription {
@@ -86,7 +87,8 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
     virtual void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    // Every scale setter ends here, so a subclass that reacts to scaling overrides this one.
+    virtual void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
     // The uniform scale; meaningful when both axes agree (returns the x scale).
@@ -125,6 +127,9 @@ public:
     // The same, with node coordinates measured from the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // A touch's location in this node's space (from its anchor point for the AR form).
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // The content rectangle transformed into the parent's space (axis-aligned).
     Rect getBoundingBox() const;
 

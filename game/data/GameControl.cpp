@@ -1,5 +1,7 @@
 #include "data/GameControl.h"
 
+#include "data/KeyTemplate.h"
+
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "engine/base/Log.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kSlot = "%d";
 constexpr int kNoId = -1;
 
 engine::UserDefault& store() {
@@ -48,17 +49,9 @@ bool isPlainKey(const char* key) {
 } // namespace
 
 int GameControl::CountKeySlots(const char* key) {
-    if (!key)
-        return 0;
-    std::string_view text(key);
-    int count = 0;
-    for (size_t at = text.find(kSlot); at != std::string_view::npos; at = text.find(kSlot, at + kSlot.size()))
-        ++count;
-    return count;
+    return key ? ::CountKeySlots(key) : 0;
 }
 
-// The slots are filled here, never by printf: a template is text, so nothing in it can act as a
-// conversion on the ids or on memory.
 std::optional<std::string> GameControl::FormatDataKey(const char* key, int id1, int id2, int id3) {
     const int slots = CountKeySlots(key);
     const int ids[3] = {id1, id2, id3};
@@ -72,18 +65,8 @@ std::optional<std::string> GameControl::FormatDataKey(const char* key, int id1, 
         logRefusedKey(key, slots);
         return std::nullopt;
     }
-    std::string_view text(key);
-    std::string formatted;
-    formatted.reserve(text.size() + 8);
-    size_t from = 0;
-    for (int slot = 0; slot < slots; ++slot) {
-        size_t at = text.find(kSlot, from);
-        formatted.append(text.substr(from, at - from));
-        formatted += std::to_string(ids[slot]);
-        from = at + kSlot.size();
-    }
-    formatted.append(text.substr(from));
-    return formatted;
+    // Only as many ids as the template has slots are used.
+    return FillKeySlots(key, {id1, id2, id3});
 }
 
 int GameControl::GetIntDataInfoValue(const char* key, int defaultValue, int id1, int id2, int id3) {

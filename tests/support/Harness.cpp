@@ -118,6 +118,25 @@ void HeadlessHarness::tap(int id, Vec2 location) {
     touchUp(id, location);
 }
 
+Vec2 HeadlessHarness::worldCenterOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+void HeadlessHarness::tapNode(const Node* node, int id) {
+    tap(id, worldCenterOf(node));
+}
+
+bool HeadlessHarness::advanceUntil(const std::function<bool()>& done, float maxSeconds) {
+    int frames = static_cast<int>(std::ceil(maxSeconds / kFrameSeconds - 1e-3));
+    for (int i = 0; i < frames; ++i) {
+        if (done())
+            return true;
+        step(1);
+    }
+    return done();
+}
+
 Node* HeadlessHarness::findByTag(int tag, Node* root) const {
     std::vector<Node*> found;
     collect(

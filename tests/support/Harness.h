@@ -68,6 +68,13 @@ public:
     void touches(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points);
     // Down and up at the same place.
     void tap(int id, engine::Vec2 location);
+    // A tap on the centre of the node's content, wherever it is on screen.
+    void tapNode(const engine::Node* node, int id = 1);
+    static engine::Vec2 worldCenterOf(const engine::Node* node);
+
+    // Steps frames until done() holds or maxSeconds of simulated time have passed; returns
+    // whether it held.
+    bool advanceUntil(const std::function<bool()>& done, float maxSeconds);
 
     // Depth-first search below root (the running scene by default), root included.
     engine::Node* findByTag(int tag, engine::Node* root = nullptr) const;

@@ -1,0 +1,233 @@
+#include "engine/backend/sdl/SdlMixerAudioEngine.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/RecordingAudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+} // namespace
+
+std::unique_ptr<AudioEngine> SdlMixerAudioEngine::create() {
+    std::unique_ptr<SdlMixerAudioEngine> engine(new SdlMixerAudioEngine());
+    if (engine->open())
+        return engine;
+    // Warn once per run, however often the game asks for audio.
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        logWarning("audio: no sound device (%s); playing silently", SDL_GetError());
+    }
+    return std::make_unique<RecordingAudioEngine>();
+}
+
+void SdlMixerAudioEngine::install() {
+    AudioEngine::setInstance(create());
+}
+
+bool SdlMixerAudioEngine::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    channelHandles_.assign(kChannels, 0);
+    open_ = true;
+    return true;
+}
+
+SdlMixerAudioEngine::~SdlMixerAudioEngine() {
+    end();
+}
+
+Mix_Chunk* SdlMixerAudioEngine::chunkFor(const std::string& path) {
+    auto found = chunks_.find(path);
+    if (found != chunks_.end())
+        return found->second;
+    if (missing_.count(path))
+        return nullptr;
+    Mix_Chunk* chunk = nullptr;
+    if (auto bytes = FileUtils::getInstance().getDataFromFile(path); bytes && !bytes->empty())
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!chunk) {
+        missing_.insert(path);
+        logWarning("audio: cannot load effect %s", path.c_str());
+        return nullptr;
+    }
+    chunks_[path] = chunk;
+    return chunk;
+}
+
+int SdlMixerAudioEngine::channelOf(int handle) const {
+    if (!open_ || handle <= 0)
+        return -1;
+    auto found = std::find(channelHandles_.begin(), channelHandles_.end(), handle);
+    if (found == channelHandles_.end())
+        return -1;
+    int channel = static_cast<int>(found - channelHandles_.begin());
+    return Mix_Playing(channel) ? channel : -1;
+}
+
+int SdlMixerAudioEngine::playEffect(const std::string& path, bool loop, float volume) {
+    if (!open_)
+        return 0;
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk)
+        return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels)
+        return 0; // every channel busy
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    int handle = nextHandle_++;
+    if (nextHandle_ <= 0)
+        nextHandle_ = 1; // after two billion sounds, start again above zero
+    channelHandles_[channel] = handle;
+    return handle;
+}
+
+void SdlMixerAudioEngine::stopEffect(int handle) {
+    if (int channel = channelOf(handle); channel >= 0)
+        Mix_HaltChannel(channel);
+}
+
+void SdlMixerAudioEngine::pauseEffect(int handle) {
+    if (int channel = channelOf(handle); channel >= 0)
+        Mix_Pause(channel);
+}
+
+void SdlMixerAudioEngine::resumeEffect(int handle) {
+    if (int channel = channelOf(handle); channel >= 0)
+        Mix_Resume(channel);
+}
+
+void SdlMixerAudioEngine::stopAllEffects() {
+    if (open_)
+        Mix_HaltChannel(-1);
+}
+
+void SdlMixerAudioEngine::pauseAllEffects() {
+    if (open_)
+        Mix_Pause(-1);
+}
+
+void SdlMixerAudioEngine::resumeAllEffects() {
+    // Only paused channels move on; effects that had ended stay ended.
+    if (open_)
+        Mix_Resume(-1);
+}
+
+void SdlMixerAudioEngine::preloadEffect(const std::string& path) {
+    if (open_)
+        chunkFor(path);
+}
+
+void SdlMixerAudioEngine::unloadEffect(const std::string& path) {
+    missing_.erase(path);
+    auto found = chunks_.find(path);
+    if (found == chunks_.end())
+        return;
+    // A chunk must not be freed while a channel still mixes it.
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == found->second)
+            Mix_HaltChannel(channel);
+    Mix_FreeChunk(found->second);
+    chunks_.erase(found);
+}
+
+void SdlMixerAudioEngine::releaseMusic() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    music_ = nullptr;
+    musicBytes_.clear();
+    musicPath_.clear();
+}
+
+void SdlMixerAudioEngine::playMusic(const std::string& path, bool loop) {
+    if (!open_)
+        return;
+    if (!music_ || path != musicPath_) {
+        releaseMusic();
+        auto bytes = FileUtils::getInstance().getDataFromFile(path);
+        if (!bytes || bytes->empty()) {
+            logWarning("audio: cannot load music %s", path.c_str());
+            return;
+        }
+        musicBytes_ = std::move(*bytes);
+        music_ =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
+        if (!music_) {
+            logWarning("audio: cannot decode music %s (%s)", path.c_str(), Mix_GetError());
+            musicBytes_.clear();
+            return;
+        }
+        musicPath_ = path;
+    }
+    Mix_HaltMusic();
+    Mix_PlayMusic(music_, loop ? -1 : 0); // 0: once
+}
+
+void SdlMixerAudioEngine::stopMusic() {
+    // The data stays loaded: playing the same piece again starts at once.
+    if (open_)
+        Mix_HaltMusic();
+}
+
+void SdlMixerAudioEngine::pauseMusic() {
+    if (open_ && Mix_PlayingMusic())
+        Mix_PauseMusic();
+}
+
+void SdlMixerAudioEngine::resumeMusic() {
+    // Stopped music stays silent; only paused music comes back.
+    if (open_ && Mix_PlayingMusic() && Mix_PausedMusic())
+        Mix_ResumeMusic();
+}
+
+bool SdlMixerAudioEngine::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+bool SdlMixerAudioEngine::isEffectPlaying(int handle) const {
+    int channel = channelOf(handle);
+    return channel >= 0 && !Mix_Paused(channel);
+}
+
+bool SdlMixerAudioEngine::isEffectPaused(int handle) const {
+    int channel = channelOf(handle);
+    return channel >= 0 && Mix_Paused(channel);
+}
+
+void SdlMixerAudioEngine::end() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    releaseMusic();
+    for (auto& [path, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    chunks_.clear();
+    missing_.clear();
+    channelHandles_.assign(kChannels, 0);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+} // namespace engine

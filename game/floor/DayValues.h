@@ -1,0 +1,31 @@
+// The numbers of one working day: its length, the time between arrivals, the customers'
+// patience, how many customers come and the money rate. They follow from the effect values of
+// the eight decorations and from the story effect chosen for the day. SceneGame::InitGameData
+// stores them in SceneGoodsInfoData; the content checks run them over the shipped tables.
+#pragma once
+
+#include <array>
+
+constexpr int kDayDecorationCount = 8;
+
+// The three adjustments a story effect makes to a day.
+struct DayEffect {
+    float patienceFactor = 1.0f;
+    float intervalCut = 0.0f; // seconds taken off the arrival interval
+    float moneyBase = 1.0f;
+};
+
+struct DayValues {
+    int dayTimeSec = 0;
+    float peopleCreateInterval = 0.0f;
+    float peoplePatience = 0.0f; // whole seconds
+    int peopleSumNum = 0;
+    float moneyRate = 0.0f;
+};
+
+// The effect of the day's story: BuffKind, and for kind 6 the old man's BuffRandom (0..5).
+// Kinds and picks without an effect on the day give the neutral effect.
+DayEffect DayEffectForBuff(int buffKind, int buffRandom);
+
+// The day's values from DecorValue[0..7] (single precision, truncated where a whole number is kept).
+DayValues ComputeDayValues(const std::array<int, kDayDecorationCount>& decorValue, const DayEffect& effect);

@@ -1,0 +1,112 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxFrameSide = 16384;
+
+template <typename T> bool parseNumber(std::string_view text, T& value) {
+    if (text.empty())
+        return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parseFrameSize(std::string_view text, engine::Size& size) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return false;
+    int width = 0, height = 0;
+    if (!parseNumber(text.substr(0, x), width) || !parseNumber(text.substr(x + 1), height))
+        return false;
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide)
+        return false;
+    size = {static_cast<float>(width), static_cast<float>(height)};
+    return true;
+}
+
+} // namespace
+
+std::string commandLineHelp() {
+    return "usage: selvarine [options]\n"
+           "  --headless           no window: software drawing, frames of exactly 1/60 s\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --input FILE         scripted touches: lines 'FRAME down|move|up ID X Y' (design units)\n"
+           "  --screenshot FILE    write the last frame as PNG\n"
+           "  --dump-tree FILE     write the scene graph as JSON at exit\n"
+           "  --save-dir DIR       keep the saved game in DIR\n"
+           "  --resources DIR      read the game's resources from DIR\n"
+           "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
+           "  --seed N             seed the random generator with N after start-up\n"
+           "  --help               show this text\n";
+}
+
+CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
+    CommandLineResult result;
+    DriverOptions& o = result.options;
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg, value;
+        bool joined = false;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            joined = true;
+        }
+        auto fail = [&](const std::string& why) {
+            result.error = std::string(name) + ": " + why;
+            return result;
+        };
+        if (name == "--headless" || name == "--help" || name == "-h") {
+            if (joined)
+                return fail("takes no value");
+            (name == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        static constexpr std::string_view kWithValue[] = {"--frames",     "--input",    "--screenshot",
+                                                          "--dump-tree",  "--save-dir", "--resources",
+                                                          "--frame-size", "--seed"};
+        bool takesValue = false;
+        for (std::string_view known : kWithValue)
+            takesValue |= name == known;
+        if (!takesValue)
+            return fail("unknown option (see --help)");
+        if (!joined) {
+            if (i + 1 >= args.size())
+                return fail("needs a value");
+            value = args[++i];
+        }
+        if (name == "--frames") {
+            int frames = 0;
+            if (!parseNumber(value, frames) || frames < 0)
+                return fail("expects a whole number of frames");
+            o.frames = frames;
+        } else if (name == "--seed") {
+            uint32_t seed = 0;
+            if (!parseNumber(value, seed))
+                return fail("expects a number from 0 to 4294967295");
+            o.seed = seed;
+        } else if (name == "--frame-size") {
+            if (!parseFrameSize(value, o.frameSize))
+                return fail("expects WIDTHxHEIGHT in pixels, e.g. 1920x1080");
+        } else if (value.empty()) {
+            return fail("needs a value");
+        } else if (name == "--input") {
+            o.inputFile = value;
+        } else if (name == "--screenshot") {
+            o.screenshotFile = value;
+        } else if (name == "--dump-tree") {
+            o.dumpTreeFile = value;
+        } else if (name == "--save-dir") {
+            o.saveDir = value;
+        } else {
+            o.resourcesDir = value;
+        }
+    }
+    return result;
+}

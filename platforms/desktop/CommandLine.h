@@ -1,0 +1,38 @@
+// The desktop executable's options. They double as the test driver's interface, so they stay
+// stable: --headless, --frames N, --input FILE, --screenshot FILE, --dump-tree FILE,
+// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+#include <string>
+
+struct DriverOptions {
+    static constexpr engine::Size kDefaultFrameSize{1920, 1080};
+
+    bool headless = false;
+    bool help = false;
+    std::optional<int> frames;  // run this many frames of 1/60 s, then exit
+    std::string inputFile;      // scripted touches, see InputScript.h
+    std::string screenshotFile; // PNG of the last frame
+    std::string dumpTreeFile;   // the scene graph as JSON at exit
+    std::string saveDir;        // where the saved store lives
+    std::string resourcesDir;   // the built Resources folder
+    engine::Size frameSize = kDefaultFrameSize;
+    std::optional<unsigned> seed; // the C library's random generator, after start-up
+};
+
+struct CommandLineResult {
+    DriverOptions options;
+    std::string error; // empty when the command line was fine
+
+    bool ok() const { return error.empty(); }
+};
+
+// argv[0] is the program name and is skipped. Values follow their option ("--frames 10") or
+// are joined to it ("--frames=10").
+CommandLineResult parseCommandLine(int argc, const char* const argv[]);
+
+// The text --help prints.
+std::string commandLineHelp();

@@ -1,0 +1,81 @@
+#include "HeadlessRun.h"
+
+#include "InputScript.h"
+
+#include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneGraphDump.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::ostream& errors) {
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        auto bytes = FileUtils::readWholeFile(options.inputFile);
+        if (!bytes) {
+            errors << "selvarine: cannot read the input script " << options.inputFile << "\n";
+            return 2;
+        }
+        script =
+            parseInputScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        if (!script.ok()) {
+            errors << "selvarine: " << options.inputFile << ": " << script.error << "\n";
+            return 2;
+        }
+    }
+    if (!options.screenshotFile.empty() && !hooks.screenshot) {
+        errors << "selvarine: --screenshot needs the drawing backend, which this build lacks\n";
+        return 2;
+    }
+    if (!options.resourcesDir.empty())
+        FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
+
+    Director* director = Director::getInstance();
+    HeadlessDriver driver(options.frameSize);
+    director->setRenderer(hooks.renderer);
+    if (hooks.launch)
+        hooks.launch(options);
+    // After start-up, which seeds from the clock: the rest of the run is then repeatable.
+    if (options.seed)
+        std::srand(*options.seed);
+
+    size_t next = 0;
+    for (int frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+        for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
+            director->queueTouchEvent(script.events[next].phase, script.events[next].points);
+        }
+        if (!driver.stepFrame())
+            break;
+    }
+
+    int status = 0;
+    if (!options.dumpTreeFile.empty() &&
+        !writeFile(options.dumpTreeFile, dumpSceneGraphJson(director->getRunningScene()))) {
+        errors << "selvarine: cannot write " << options.dumpTreeFile << "\n";
+        status = 1;
+    }
+    if (!options.screenshotFile.empty()) {
+        std::string error = hooks.screenshot(options.screenshotFile);
+        if (!error.empty()) {
+            errors << "selvarine: " << error << "\n";
+            status = 1;
+        }
+    }
+    director->reset();
+    return status;
+}

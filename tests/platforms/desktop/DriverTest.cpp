@@ -1,0 +1,187 @@
+// The test driver's command line, its touch scripts, and a headless run end to end.
+#include "CommandLine.h"
+#include "HeadlessRun.h"
+#include "InputScript.h"
+
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventListener.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+CommandLineResult parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "selvarine");
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLineResult r = parse({"--headless", "--frames", "10", "--input=in.txt", "--screenshot", "out.png",
+                                 "--dump-tree", "tree.json", "--save-dir", "save", "--resources", "res",
+                                 "--frame-size", "2340x1080", "--seed", "42"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const DriverOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_EQ(o.screenshotFile, "out.png");
+    EXPECT_EQ(o.dumpTreeFile, "tree.json");
+    EXPECT_EQ(o.saveDir, "save");
+    EXPECT_EQ(o.resourcesDir, "res");
+    EXPECT_EQ(o.frameSize, Size(2340, 1080));
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_FALSE(parse({}).options.headless);
+    EXPECT_EQ(parse({}).options.frameSize, DriverOptions::kDefaultFrameSize);
+    EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_NE(commandLineHelp().find("--dump-tree FILE"), std::string::npos);
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--frame-size", "1920"},
+        {"--frame-size", "0x5"},
+        {"--frame-size", "9x99999"},
+        {"--seed", "-3"},
+        {"--dump-tree="},
+        {"--window"},
+        {"--headless=yes"},
+        {"--seed", "4294967296"},
+    };
+    for (const auto& args : bad) {
+        CommandLineResult r = parse(args);
+        EXPECT_FALSE(r.ok()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    }
+}
+
+TEST(InputScript, GroupsFingersOfOneFrameAndPhaseIntoOneEvent) {
+    InputScript s = parseInputScript("# tap with two fingers\n"
+                                     "3 down 1 10 20\n"
+                                     "3 down 2 30.5 40\n"
+                                     "\n"
+                                     "5 move 1 11 21\r\n"
+                                     "4 up 9 0 0\n"
+                                     "6 up 1 11 21\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.events.size(), 4u);
+    EXPECT_EQ(s.events[0].frame, 3);
+    EXPECT_EQ(s.events[0].phase, TouchPhase::Began);
+    ASSERT_EQ(s.events[0].points.size(), 2u);
+    EXPECT_EQ(s.events[0].points[1].id, 2);
+    EXPECT_EQ(s.events[0].points[1].location, Vec2(30.5f, 40));
+    EXPECT_EQ(s.events[1].frame, 4); // sorted by frame
+    EXPECT_EQ(s.events[2].phase, TouchPhase::Moved);
+    EXPECT_EQ(s.events[3].phase, TouchPhase::Ended);
+}
+
+TEST(InputScript, ReportsTheLineOfAMistake) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"1 down 1 2\n", "line 1:"},     {"1 down 1 2 3\n2 tap 1 2 3\n", "line 2: unknown phase 'tap'"},
+        {"0 down 1 2 3\n", "line 1:"},   {"1 down 1 2 3 4\n", "line 1:"},
+        {"1 down 1 nan 3\n", "line 1:"},
+    };
+    for (auto [text, message] : bad) {
+        InputScript s = parseInputScript(text);
+        EXPECT_NE(s.error.find(message), std::string::npos) << text << " -> " << s.error;
+    }
+}
+
+struct HeadlessRunTest : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("selvarine-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string read(const std::string& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
+    std::ofstream(path("in.txt")) << "2 down 1 100 50\n3 move 1 110 60\n4 up 1 110 60\n";
+    DriverOptions options;
+    options.headless = true;
+    options.frames = 10;
+    options.inputFile = path("in.txt");
+    options.dumpTreeFile = path("tree.json");
+    options.frameSize = {1280, 720};
+
+    std::vector<std::string> seen;
+    int framesRun = 0;
+    HeadlessHooks hooks;
+    hooks.launch = [&](const DriverOptions&) {
+        Scene* scene = Scene::create();
+        auto* panel = LayerColor::create({255, 0, 0, 128}, 200, 100);
+        panel->setPosition(50, 25);
+        panel->setName("panel \"red\"");
+        panel->setTag(7);
+        scene->addChild(panel);
+        scene->schedule([&](float) { ++framesRun; }, "count");
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&](Touch* t, Event*) {
+            seen.push_back("down@" + std::to_string(framesRun) + ":" +
+                           std::to_string(int(t->getLocation().x)));
+            return true;
+        };
+        listener->onTouchMoved = [&](Touch*, Event*) { seen.push_back("move@" + std::to_string(framesRun)); };
+        listener->onTouchEnded = [&](Touch*, Event*) { seen.push_back("up@" + std::to_string(framesRun)); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              panel);
+        Director::getInstance()->runWithScene(scene);
+    };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+    EXPECT_EQ(framesRun, 10);
+    // Delivered in the input step of frames 2, 3 and 4, before their timers.
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@1:100", "move@2", "up@3"}));
+    std::string tree = read(path("tree.json"));
+    EXPECT_NE(tree.find("{\"class\": \"Scene\""), std::string::npos) << tree;
+    EXPECT_NE(
+        tree.find(
+            "{\"class\": \"LayerColor\", \"tag\": 7, \"name\": \"panel \\\"red\\\"\", \"position\": [50, "
+            "25], \"worldBox\": [50, 25, 200, 100], \"visible\": true, \"opacity\": 128, \"children\": []}"),
+        std::string::npos)
+        << tree;
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr); // torn down at exit
+}
+
+TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
+    std::ofstream(path("bad.txt")) << "1 press 1 2 3\n";
+    DriverOptions options;
+    options.frames = 1;
+    options.inputFile = path("bad.txt");
+    bool launched = false;
+    HeadlessHooks hooks;
+    hooks.launch = [&](const DriverOptions&) { launched = true; };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 2);
+    EXPECT_NE(errors.str().find("line 1: unknown phase 'press'"), std::string::npos) << errors.str();
+    options.inputFile = path("missing.txt");
+    EXPECT_EQ(runHeadless(options, hooks, errors), 2);
+    options.inputFile.clear();
+    options.screenshotFile = path("shot.png");
+    EXPECT_EQ(runHeadless(options, hooks, errors), 2);
+    EXPECT_FALSE(launched);
+    options.screenshotFile.clear();
+    options.dumpTreeFile = path("no/such/dir/tree.json");
+    EXPECT_EQ(runHeadless(options, hooks, errors), 1);
+}
+
+} // namespace
