@@ -153,7 +153,8 @@ void TextureCache::processCompletions() {
         std::lock_guard lock(mutex_);
         finished.swap(done_);
     }
-    for (auto& [id, image] : finished) {
+    for (auto& [finishedId, image] : finished) {
+        const uint64_t id = finishedId; // a structured binding cannot be captured before C++20 in clang
         auto it =
             std::find_if(pending_.begin(), pending_.end(), [id](const Request& r) { return r.id == id; });
         if (it == pending_.end())

@@ -64,13 +64,16 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& list, Textu
         return false;
     for (const auto& [name, value] : frames->asValueMap()) {
         const ValueMap& f = value.asValueMap();
-        Rect rect(number(f, "x"), number(f, "y"), number(f, "width"), number(f, "height"));
         const Value* rotated = find(f, "rotated");
+        const bool isRotated = rotated && rotated->asBool();
+        // The width and height are the picture's before it was turned, so a turned picture
+        // takes height x width in the sheet.
+        const float w = number(f, "width"), h = number(f, "height");
+        Rect rect(number(f, "x"), number(f, "y"), isRotated ? h : w, isRotated ? w : h);
         Vec2 offset(number(f, "offsetX"), number(f, "offsetY"));
         Size original(number(f, "sourceWidth"), number(f, "sourceHeight"));
-        bool isRotated = rotated && rotated->asBool();
         if (original.width <= 0 || original.height <= 0)
-            original = isRotated ? Size(rect.size.height, rect.size.width) : rect.size;
+            original = Size(w, h);
         // A rectangle outside the picture would read past its pixels' meaning: skip it.
         if (rect.size.width <= 0 || rect.size.height <= 0 || rect.minX() < 0 || rect.minY() < 0 ||
             rect.maxX() > texture->width() || rect.maxY() > texture->height()) {

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/DrawList.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,19 @@ void quad(DrawList& list, const Texture* texture, BlendFunc blend, Rect r, Color
     list.addQuad(texture, blend, corners);
 }
 
+// Every test drains the pool it filled.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
 Texture* solidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    Image image;
-    image.width = image.height = 4;
-    for (int i = 0; i < 16; ++i)
-        image.pixels.insert(image.pixels.end(), {r, g, b, a});
-    return Texture::create(std::move(image));
+    return Texture::create(testing_support::solidImage(4, 4, {r, g, b, a}));
 }
 } // namespace
 
 // World y points up; pixel rows count down from the top.
-TEST(SdlRenderer, FlipsYAndAppliesTheViewsScaleAndOffset) {
+TEST_F(SdlRendererTest, FlipsYAndAppliesTheViewsScaleAndOffset) {
     auto renderer = SdlRenderer::createSoftware(40, 30);
     ASSERT_TRUE(renderer);
     renderer->setViewport(Size(40, 30), Vec2(10, 5), 2, 2);
@@ -52,7 +55,7 @@ TEST(SdlRenderer, FlipsYAndAppliesTheViewsScaleAndOffset) {
     EXPECT_EQ(at(*frame, 15, 27), (Pixel{0, 0, 0, 255}));
 }
 
-TEST(SdlRenderer, TexturedQuadTakesTheTextureTimesTheVertexColour) {
+TEST_F(SdlRendererTest, TexturedQuadTakesTheTextureTimesTheVertexColour) {
     auto renderer = SdlRenderer::createSoftware(20, 20);
     renderer->setViewport(Size(20, 20), Vec2(), 1, 1);
     Texture* texture = solidTexture(200, 100, 50, 255);
@@ -66,7 +69,7 @@ TEST(SdlRenderer, TexturedQuadTakesTheTextureTimesTheVertexColour) {
     EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
 }
 
-TEST(SdlRenderer, BlendFunctionsOnTheSoftwareRenderer) {
+TEST_F(SdlRendererTest, BlendFunctionsOnTheSoftwareRenderer) {
     struct Case {
         BlendFunc blend;
         Pixel expected;
@@ -92,7 +95,7 @@ TEST(SdlRenderer, BlendFunctionsOnTheSoftwareRenderer) {
     }
 }
 
-TEST(SdlRenderer, ClipRectanglesLimitDrawing) {
+TEST_F(SdlRendererTest, ClipRectanglesLimitDrawing) {
     auto renderer = SdlRenderer::createSoftware(20, 20);
     renderer->setViewport(Size(20, 20), Vec2(), 1, 1);
     DrawList list;
@@ -108,7 +111,7 @@ TEST(SdlRenderer, ClipRectanglesLimitDrawing) {
 }
 
 // Pixels that change are uploaded again; a dead texture's upload is dropped.
-TEST(SdlRenderer, ReuploadsChangedTexturesAndForgetsDeadOnes) {
+TEST_F(SdlRendererTest, ReuploadsChangedTexturesAndForgetsDeadOnes) {
     auto renderer = SdlRenderer::createSoftware(4, 4);
     renderer->setViewport(Size(4, 4), Vec2(), 1, 1);
     Texture* texture = solidTexture(255, 0, 0, 255);

@@ -1,5 +1,6 @@
 #include "engine/scene/Font.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/TextLayout.h"
 
@@ -13,6 +14,13 @@ namespace {
 const std::string kLatin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string kChinese = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 const std::string kThai = "/usr/share/fonts/truetype/tlwg/Garuda.ttf";
+
+// Atlas pages are autoreleased like every texture; the pool is drained once at the end.
+class DrainPool : public ::testing::Environment {
+public:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+[[maybe_unused]] auto* const drainPool = ::testing::AddGlobalTestEnvironment(new DrainPool);
 
 float advanceOf(Font& font, const std::u32string& text) {
     float sum = 0;
