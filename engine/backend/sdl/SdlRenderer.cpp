@@ -1,0 +1,264 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include "engine/backend/sdl/SdlBlendMode.h"
+#include "engine/base/Log.h"
+#include "engine/scene/DrawList.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
+                  offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color) &&
+                  offsetof(DrawVertex, texCoord) == offsetof(SDL_Vertex, tex_coord),
+              "DrawVertex must keep SDL_Vertex's layout");
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
+    if (!sdl)
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        logError("No renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer());
+    result->renderer_ = sdl;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    result->frame_ = Size(float(w), float(h));
+    Texture::addObserver(result.get());
+    return result;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer());
+    result->resizeSoftwareTarget(width, height);
+    if (!result->renderer_)
+        return nullptr;
+    Texture::addObserver(result.get());
+    return result;
+}
+
+void SdlRenderer::resizeSoftwareTarget(int width, int height) {
+    dropUploads();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        logError("No software surface %dx%d: %s", width, height, SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_)
+        logError("No software renderer: %s", SDL_GetError());
+    frame_ = Size(float(width), float(height));
+}
+
+SdlRenderer::~SdlRenderer() {
+    Texture::removeObserver(this);
+    dropUploads();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setViewport(Size framePixels, Vec2 offsetPixels, float scaleX, float scaleY) {
+    frame_ = framePixels;
+    offset_ = offsetPixels;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+}
+
+void SdlRenderer::dropUploads() {
+    for (auto& [texture, upload] : uploads_)
+        SDL_DestroyTexture(upload.texture);
+    uploads_.clear();
+}
+
+void SdlRenderer::contextRestored() {
+    // The old context's textures hold nothing any more; upload again on demand.
+    dropUploads();
+}
+
+void SdlRenderer::textureDestroyed(const Texture* texture) {
+    auto it = uploads_.find(texture);
+    if (it == uploads_.end())
+        return;
+    SDL_DestroyTexture(it->second.texture);
+    uploads_.erase(it);
+}
+
+SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
+    auto it = uploads_.find(texture);
+    if (it != uploads_.end() && it->second.version == texture->version())
+        return it->second.texture;
+    if (it != uploads_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        uploads_.erase(it);
+    }
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         texture->width(), texture->height());
+    if (!sdl) {
+        logError("Texture upload failed (%dx%d): %s", texture->width(), texture->height(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), texture->width() * 4);
+    // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
+    SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    uploads_[texture] = Upload{sdl, texture->version()};
+    return sdl;
+}
+
+void SdlRenderer::applyBlend(SDL_Texture* texture, BlendFunc func) {
+    SDL_BlendMode mode = isSoftware() ? standardBlendMode(func) : exactBlendMode(func);
+    int failed =
+        texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (failed != 0) {
+        mode = standardBlendMode(func);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+}
+
+namespace {
+// A world rectangle as whole pixels, rows from the top.
+SDL_Rect pixelRect(const Rect& world, Size frame, Vec2 offset, float scaleX, float scaleY) {
+    float left = offset.x + world.minX() * scaleX;
+    float right = offset.x + world.maxX() * scaleX;
+    float top = frame.height - (offset.y + world.maxY() * scaleY);
+    float bottom = frame.height - (offset.y + world.minY() * scaleY);
+    SDL_Rect r;
+    r.x = int(std::lround(left));
+    r.y = int(std::lround(top));
+    r.w = std::max(0, int(std::lround(right)) - r.x);
+    r.h = std::max(0, int(std::lround(bottom)) - r.y);
+    return r;
+}
+} // namespace
+
+void SdlRenderer::transformVertices(const DrawList& list) {
+    const std::vector<DrawVertex>& source = list.vertices();
+    pixelVertices_.resize(source.size());
+    const float height = frame_.height;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const DrawVertex& v = source[i];
+        DrawVertex& out = pixelVertices_[i];
+        out.position.x = offset_.x + v.position.x * scaleX_;
+        out.position.y = height - (offset_.y + v.position.y * scaleY_);
+        out.color = v.color;
+        out.texCoord = v.texCoord;
+    }
+}
+
+namespace {
+// Whether the picture runs along the edge a-b the way the screen does: on a horizontal edge u
+// grows with x and v stays, on a vertical one v grows with y and u stays. Diagonals pass.
+bool straightEdge(const DrawVertex& a, const DrawVertex& b) {
+    const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+    const float du = b.texCoord.x - a.texCoord.x, dv = b.texCoord.y - a.texCoord.y;
+    if (dy == 0 && dx != 0)
+        return dv == 0 && du * dx > 0;
+    if (dx == 0 && dy != 0)
+        return du == 0 && dv * dy > 0;
+    return true;
+}
+
+bool straightTriangle(const std::vector<DrawVertex>& v, const int* k) {
+    return straightEdge(v[k[0]], v[k[1]]) && straightEdge(v[k[1]], v[k[2]]) && straightEdge(v[k[2]], v[k[0]]);
+}
+} // namespace
+
+// SDL's software renderer draws two triangles that share an edge and form an upright rectangle
+// as one blit from the texture rectangle between two corners: right for upright pictures, wrong
+// for mirrored or turned ones. Those get their own copies of the second triangle's vertices,
+// so that SDL sees two separate triangles and maps the texture exactly.
+void SdlRenderer::separateTurnedQuads(const DrawList& list) {
+    pixelIndices_ = list.indices();
+    for (const DrawCommand& command : list.commands()) {
+        if (!command.texture)
+            continue;
+        const uint32_t end = command.firstIndex + command.indexCount;
+        for (uint32_t t = command.firstIndex; t + 6 <= end; t += 6) {
+            int* first = &pixelIndices_[t];
+            int* second = first + 3;
+            if (straightTriangle(pixelVertices_, first) && straightTriangle(pixelVertices_, second))
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                pixelVertices_.push_back(pixelVertices_[second[k]]);
+                second[k] = int(pixelVertices_.size()) - 1;
+            }
+        }
+    }
+}
+
+void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
+    if (!renderer_)
+        return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+    transformVertices(list);
+    if (isSoftware())
+        separateTurnedQuads(list);
+    const std::vector<int>& indices = isSoftware() ? pixelIndices_ : list.indices();
+    const int vertexCount = int(pixelVertices_.size());
+    bool clipping = false;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.indexCount == 0)
+            continue;
+        if (command.clipped) {
+            SDL_Rect clip = pixelRect(command.clipRect, frame_, offset_, scaleX_, scaleY_);
+            if (clip.w == 0 || clip.h == 0)
+                continue; // fully clipped away
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping = false;
+        }
+        SDL_Texture* texture = command.texture ? uploaded(command.texture) : nullptr;
+        if (command.texture && !texture)
+            continue;
+        applyBlend(texture, command.blend);
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pixelVertices_.data()),
+                           vertexCount, indices.data() + command.firstIndex, int(command.indexCount));
+    }
+    if (surface_)
+        return;
+    if (keepFrames_)
+        keptFrame_ = readTarget();
+    SDL_RenderPresent(renderer_);
+}
+
+std::optional<Image> SdlRenderer::readPixels() const {
+    return surface_ ? readTarget() : keptFrame_;
+}
+
+std::optional<Image> SdlRenderer::readTarget() const {
+    if (!renderer_)
+        return std::nullopt;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return std::nullopt;
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(size_t(w) * h * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4) != 0)
+        return std::nullopt;
+    return image;
+}
+
+} // namespace engine

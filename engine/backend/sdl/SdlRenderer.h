@@ -1,0 +1,79 @@
+// Draws a frame's DrawList with SDL2's renderer.
+//
+// Two kinds: on a window's (usually hardware) renderer, or SDL's software renderer on an
+// offscreen surface, which needs no display and serves screenshots in tests and CI. World
+// coordinates (design units, y up) become pixels through the view's scale and offset, with
+// the y axis flipped. Textures are uploaded on first use, again when their pixels change, and
+// dropped when the texture dies or the drawing context is lost.
+#pragma once
+
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public Renderer, public TextureObserver {
+public:
+    // A renderer for the window; null (and logged) when SDL cannot make one.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    // A software renderer drawing into its own surface of the given pixel size.
+    static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
+    ~SdlRenderer() override;
+
+    void setViewport(Size framePixels, Vec2 offsetPixels, float scaleX, float scaleY) override;
+    // Clears, draws every command and, for a window, presents.
+    void render(const DrawList& list, Color4B clearColor) override;
+    void contextRestored() override;
+    void textureDestroyed(const Texture* texture) override;
+
+    // The pixels of the last frame drawn (rows from the top). A window's frame is gone once
+    // presented, so a window renderer keeps a copy of each frame only while asked to.
+    std::optional<Image> readPixels() const;
+    void setKeepFrames(bool keep) { keepFrames_ = keep; }
+    // The software target's new size (the window's renderer follows the window by itself).
+    void resizeSoftwareTarget(int width, int height);
+
+    bool isSoftware() const { return surface_ != nullptr; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    size_t uploadedTextureCount() const { return uploads_.size(); }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+
+    SdlRenderer() = default;
+    SDL_Texture* uploaded(const Texture* texture);
+    void dropUploads();
+    void applyBlend(SDL_Texture* texture, BlendFunc func);
+    std::optional<Image> readTarget() const;
+    void transformVertices(const DrawList& list);
+    void separateTurnedQuads(const DrawList& list);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // software target, owned
+    Size frame_;
+    Vec2 offset_;
+    float scaleX_ = 1, scaleY_ = 1;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    std::vector<DrawVertex> pixelVertices_; // pixel positions, y down: handed to SDL as SDL_Vertex
+    std::vector<int> pixelIndices_;
+    bool keepFrames_ = false;
+    std::optional<Image> keptFrame_;
+};
+
+} // namespace engine

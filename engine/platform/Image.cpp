@@ -1,0 +1,64 @@
+#include "engine/platform/Image.h"
+
+#include "engine/platform/FileUtils.h"
+
+#include <climits>
+
+// Third-party code: its own warnings are not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!decoded)
+        return std::nullopt;
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(decoded, decoded + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(decoded);
+    return image;
+}
+
+std::optional<Image> Image::load(std::string_view name) {
+    auto bytes = FileUtils::getInstance().getDataFromFile(name);
+    if (!bytes)
+        return std::nullopt;
+    return decode(bytes->data(), bytes->size());
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (empty())
+        return false;
+    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+std::vector<uint8_t> Image::encodePng() const {
+    std::vector<uint8_t> out;
+    if (empty())
+        return out;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &out, width, height, 4, pixels.data(), width * 4))
+        out.clear();
+    return out;
+}
+
+} // namespace engine

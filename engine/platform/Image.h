@@ -1,0 +1,31 @@
+// A decoded picture: RGBA8 pixels, rows from the top. Decoding goes through stb_image, so any
+// PNG or JPEG works, the format being detected from the bytes themselves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width * height * 4 bytes, R G B A
+
+    bool empty() const { return width <= 0 || height <= 0; }
+
+    // nullopt when the bytes are not a picture we can decode.
+    static std::optional<Image> decode(const uint8_t* data, size_t size);
+    // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
+    static std::optional<Image> load(std::string_view name);
+
+    // Writes a PNG file at an exact path; false on failure.
+    bool savePng(const std::string& path) const;
+    // The PNG file's bytes; empty on failure.
+    std::vector<uint8_t> encodePng() const;
+};
+
+} // namespace engine

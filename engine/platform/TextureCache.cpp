@@ -1,0 +1,213 @@
+#include "engine/platform/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Scramble.h"
+#include "engine/runtime/Director.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache instance;
+    [[maybe_unused]] static int frameTask =
+        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().processCompletions(); });
+    return instance;
+}
+
+TextureCache::~TextureCache() {
+    shutdown();
+}
+
+std::string TextureCache::keyFor(const std::string& name) const {
+    std::string full = FileUtils::getInstance().fullPathForFilename(name);
+    return full.empty() ? name : full;
+}
+
+Texture* TextureCache::insert(const std::string& key, std::optional<Image> image) {
+    if (!image)
+        return nullptr;
+    Texture* texture = Texture::create(std::move(*image), key);
+    if (!texture)
+        return nullptr;
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    std::string key = keyFor(name);
+    if (auto it = textures_.find(key); it != textures_.end())
+        return it->second.get();
+    std::optional<Image> image = Image::load(name);
+    if (!image) {
+        logError("Texture not loaded: %s", name.c_str());
+        return nullptr;
+    }
+    return insert(key, std::move(image));
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(keyFor(name));
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::addImageAsync(const std::string& name, Callback callback) {
+    Request request;
+    request.id = nextId_++;
+    request.name = name;
+    request.fullPath = keyFor(name);
+    request.callback = std::move(callback);
+    request.frame = framesProcessed_;
+    if (auto it = textures_.find(request.fullPath); it != textures_.end())
+        request.ready = it->second;
+    {
+        std::lock_guard lock(mutex_);
+        if (request.ready)
+            done_.emplace_back(request.id, std::nullopt);
+        else
+            jobs_.push_back({request.id, request.name, request.fullPath});
+    }
+    bool needsLoader = !request.ready;
+    pending_.push_back(std::move(request));
+    if (needsLoader) {
+        startLoader();
+        wake_.notify_one();
+    }
+}
+
+void TextureCache::startLoader() {
+    if (loader_.joinable())
+        return;
+    stop_ = false;
+    loader_ = std::thread([this] { loaderMain(); });
+}
+
+void TextureCache::loaderMain() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_)
+                return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        // The loader's own copy of the bytes: unscrambled in place, no lock needed.
+        std::optional<Image> image;
+        if (auto bytes = FileUtils::readWholeFile(job.fullPath)) {
+            if (hasScrambledName(job.name))
+                scrambleBytes(bytes->data(), bytes->size());
+            if (decodeObserver_)
+                decodeObserver_(job.name);
+            image = Image::decode(bytes->data(), bytes->size());
+        }
+        {
+            std::lock_guard lock(mutex_);
+            done_.emplace_back(job.id, std::move(image));
+        }
+        finished_.notify_all();
+    }
+}
+
+bool TextureCache::takeFinished(uint64_t id, std::optional<Image>& image) {
+    auto it = std::find_if(done_.begin(), done_.end(), [id](const auto& d) { return d.first == id; });
+    if (it == done_.end())
+        return false;
+    image = std::move(it->second);
+    done_.erase(it);
+    return true;
+}
+
+void TextureCache::complete(Request request, std::optional<Image> image) {
+    Texture* texture = request.ready.get();
+    if (!texture) {
+        // A synchronous load of the same picture may have won the race.
+        auto it = textures_.find(request.fullPath);
+        texture = it != textures_.end() ? it->second.get() : insert(request.fullPath, std::move(image));
+    }
+    if (!texture)
+        logError("Texture not loaded: %s", request.name.c_str());
+    if (request.callback)
+        request.callback(texture);
+}
+
+void TextureCache::processCompletions() {
+    uint64_t frame = framesProcessed_++;
+    if (mode_ == CompletionMode::Deterministic) {
+        if (pending_.empty() || pending_.front().frame > frame)
+            return;
+        Request request = std::move(pending_.front());
+        pending_.pop_front();
+        std::optional<Image> image;
+        {
+            std::unique_lock lock(mutex_);
+            finished_.wait(lock, [&] { return takeFinished(request.id, image); });
+        }
+        complete(std::move(request), std::move(image));
+        return;
+    }
+    std::vector<std::pair<uint64_t, std::optional<Image>>> finished;
+    {
+        std::lock_guard lock(mutex_);
+        finished.swap(done_);
+    }
+    for (auto& [finishedId, image] : finished) {
+        const uint64_t id = finishedId; // a structured binding cannot be captured before C++20 in clang
+        auto it =
+            std::find_if(pending_.begin(), pending_.end(), [id](const Request& r) { return r.id == id; });
+        if (it == pending_.end())
+            continue;
+        Request request = std::move(*it);
+        pending_.erase(it);
+        complete(std::move(request), std::move(image));
+    }
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(keyFor(name));
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    for (auto& [key, texture] : textures_) {
+        auto bytes = FileUtils::readWholeFile(key);
+        if (!bytes) {
+            logError("Texture not reloaded: %s", key.c_str());
+            continue;
+        }
+        if (isScrambledReloadPath(key))
+            scrambleBytes(bytes->data(), bytes->size());
+        if (auto image = Image::decode(bytes->data(), bytes->size()))
+            texture->setImage(std::move(*image));
+        else
+            logError("Texture not reloaded: %s", key.c_str());
+    }
+}
+
+void TextureCache::shutdown() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+        done_.clear();
+    }
+    wake_.notify_all();
+    if (loader_.joinable())
+        loader_.join();
+    pending_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+// Every picture the game draws, loaded once and kept by name.
+//
+// Synchronous loads read and decode at once. Asynchronous loads are read, unscrambled and
+// decoded on one loader thread; their completions run on the main thread inside the frame
+// (the director calls processCompletions() once per frame), so callbacks may touch nodes freely.
+//
+// Two completion modes:
+//  - Deterministic (the default, for headless runs and tests): each frame completes exactly one
+//    load, the oldest request made before this frame, waiting for the loader if it is not done
+//    yet. Runs are then reproducible frame by frame.
+//  - Asynchronous (windowed runs switch to it): each frame completes every load the loader has
+//    finished, in the order they finished.
+// The shared instance runs its completions as a frame task of the director.
+// A request for a picture already in the cache still completes in a later frame, never inside
+// the call. A picture that cannot be read or decoded completes with a null texture.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class TextureCache {
+public:
+    enum class CompletionMode { Asynchronous, Deterministic };
+    using Callback = std::function<void(Texture*)>;
+
+    static TextureCache& getInstance();
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture of the file, loading it now if needed; null when it cannot be loaded.
+    Texture* addImage(const std::string& name);
+    void addImageAsync(const std::string& name, Callback callback);
+    // The cached texture, or null; never loads.
+    Texture* getTextureForKey(const std::string& name) const;
+
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& name);
+    void removeAllTextures();
+    // Reads every cached texture's file again (after a lost drawing context). Files whose path
+    // contains ".qdn" anywhere are unscrambled.
+    void reloadAllTextures();
+
+    // Runs the completions due this frame; main thread only.
+    void processCompletions();
+    void setCompletionMode(CompletionMode mode) { mode_ = mode; }
+    CompletionMode completionMode() const { return mode_; }
+    // Requests whose completion has not run yet.
+    size_t pendingCount() const { return pending_.size(); }
+    size_t cachedCount() const { return textures_.size(); }
+
+    // Called on the thread that decodes each asynchronous picture, with its name (for tests and
+    // diagnostics; set it before loading).
+    void setDecodeObserver(std::function<void(const std::string&)> observer) {
+        decodeObserver_ = std::move(observer);
+    }
+
+    // Stops the loader thread after its current file; pending requests are dropped unrun.
+    void shutdown();
+
+private:
+    struct Request {
+        uint64_t id = 0;
+        std::string name;     // as asked for: the scrambling rule looks at it
+        std::string fullPath; // resolved on the main thread, so the loader never reads search paths
+        Callback callback;
+        uint64_t frame = 0;    // processCompletions() calls seen before the request
+        RefPtr<Texture> ready; // already cached when asked for
+    };
+    struct Job {
+        uint64_t id;
+        std::string name;
+        std::string fullPath;
+    };
+
+    void startLoader();
+    void loaderMain();
+    std::string keyFor(const std::string& name) const;
+    Texture* insert(const std::string& key, std::optional<Image> image);
+    void complete(Request request, std::optional<Image> image);
+    bool takeFinished(uint64_t id, std::optional<Image>& image);
+
+    std::map<std::string, RefPtr<Texture>> textures_; // by full path
+    std::deque<Request> pending_;                     // in request order
+    uint64_t nextId_ = 1;
+    uint64_t framesProcessed_ = 0;
+    CompletionMode mode_ = CompletionMode::Deterministic;
+    std::function<void(const std::string&)> decodeObserver_;
+
+    // Shared with the loader thread, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_;     // loader: a job arrived or stop
+    std::condition_variable finished_; // main: a job finished
+    std::deque<Job> jobs_;
+    std::vector<std::pair<uint64_t, std::optional<Image>>> done_; // in finishing order
+    bool stop_ = false;
+    std::thread loader_;
+};
+
+} // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/scene/Label.h"
+
+#include "engine/base/Utf8.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+uint8_t scaled(uint8_t value, uint8_t factor) {
+    return uint8_t((unsigned(value) * factor + 127) / 255);
+}
+} // namespace
+
+Label::Label() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment alignment) {
+    return makeAutoreleased<Label>(text, fontFile, fontSize, dimensions, alignment);
+}
+
+bool Label::init(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                 TextHAlignment alignment) {
+    if (!Node::init())
+        return false;
+    font_ = Font::get(fontFile, int(std::lround(fontSize)));
+    if (!font_)
+        return false;
+    fontFile_ = fontFile;
+    fontSize_ = fontSize;
+    options_.dimensions = dimensions;
+    options_.alignment = alignment;
+    setString(text);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_ && !letters_.empty())
+        return;
+    text_ = text;
+    dropLetterNodes();
+    letters_ = utf8ToUtf32(text);
+    letterVisible_.assign(letters_.size(), true);
+    relayout();
+}
+
+void Label::relayout() {
+    layout_ = layoutText(*font_, letters_, options_);
+    const float margin = float(outlineWidth_);
+    setContentSize(Size(layout_.contentSize.width + 2 * margin, layout_.contentSize.height + 2 * margin));
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    outlineColor_ = color;
+    if (width != outlineWidth_) {
+        outlineWidth_ = std::max(0, width);
+        relayout();
+    }
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int blur) {
+    (void)blur; // shadows are drawn sharp
+    shadow_ = true;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
+
+void Label::disableEffect() {
+    shadow_ = false;
+    if (outlineWidth_ != 0) {
+        outlineWidth_ = 0;
+        relayout();
+    }
+}
+
+void Label::setMaxLineWidth(float width) {
+    options_.maxLineWidth = std::max(0.0f, width);
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    options_.dimensions = Size(std::max(0.0f, width), std::max(0.0f, height));
+    relayout();
+}
+
+void Label::setLineHeight(float height) {
+    options_.lineHeight = std::max(0.0f, height);
+    relayout();
+}
+
+float Label::getLineHeight() const {
+    return options_.lineHeight > 0 ? options_.lineHeight : font_->lineHeight();
+}
+
+void Label::setAdditionalKerning(float kerning) {
+    options_.extraKerning = kerning;
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment alignment) {
+    options_.alignment = alignment;
+    relayout();
+}
+
+void Label::setLetterVisible(int index, bool visible) {
+    if (index >= 0 && index < int(letterVisible_.size()))
+        letterVisible_[index] = visible;
+}
+
+bool Label::isLetterVisible(int index) const {
+    return index >= 0 && index < int(letters_.size()) && letterOpacity(index) > 0;
+}
+
+uint8_t Label::letterOpacity(uint32_t letter) const {
+    if (!letterVisible_[letter])
+        return 0;
+    if (letter < letterNodes_.size() && letterNodes_[letter]) {
+        const Sprite* node = letterNodes_[letter].get();
+        return node->isVisible() ? node->getOpacity() : 0;
+    }
+    return 255;
+}
+
+Sprite* Label::getLetter(int index) {
+    if (index < 0 || index >= int(letters_.size()))
+        return nullptr;
+    if (letterNodes_.size() < letters_.size())
+        letterNodes_.resize(letters_.size());
+    RefPtr<Sprite>& node = letterNodes_[index];
+    if (!node) {
+        node = Sprite::create();
+        // On the letter's first glyph, where a player would point at it.
+        for (const PlacedGlyph& glyph : layout_.glyphs)
+            if (glyph.letter == uint32_t(index)) {
+                node->setPosition(glyph.pen + Vec2(float(outlineWidth_), float(outlineWidth_)));
+                break;
+            }
+        addChild(node.get());
+    }
+    return node.get();
+}
+
+void Label::dropLetterNodes() {
+    for (RefPtr<Sprite>& node : letterNodes_)
+        if (node)
+            node->removeFromParent();
+    letterNodes_.clear();
+}
+
+void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int outline, Vec2 shift,
+                       Color4B color) {
+    // Glyphs of one atlas page go out together; a page change starts a new batch.
+    const Texture* page = nullptr;
+    auto flush = [&] {
+        list.addTriangles(page, blend_, scratchVertices_.data(), scratchVertices_.size(),
+                          scratchIndices_.data(), scratchIndices_.size());
+        scratchVertices_.clear();
+        scratchIndices_.clear();
+    };
+    const Vec2 origin = shift + Vec2(float(outlineWidth_), float(outlineWidth_));
+    for (const PlacedGlyph& placed : layout_.glyphs) {
+        const uint8_t letterAlpha = letterOpacity(placed.letter);
+        if (letterAlpha == 0)
+            continue;
+        const GlyphImage& image = font_->glyphImage(placed.glyph, outline);
+        if (!image.atlas)
+            continue;
+        if (image.atlas != page && !scratchVertices_.empty())
+            flush();
+        page = image.atlas;
+        const float x0 = origin.x + placed.pen.x + image.left, y1 = origin.y + placed.pen.y + image.top;
+        const float x1 = x0 + image.width, y0 = y1 - image.height;
+        const Rect& uv = image.texCoords;
+        const Color4B c(color.r, color.g, color.b, scaled(color.a, letterAlpha));
+        const int base = int(scratchVertices_.size());
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y0)), c, Vec2(uv.minX(), uv.maxY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y0)), c, Vec2(uv.maxX(), uv.maxY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y1)), c, Vec2(uv.minX(), uv.minY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y1)), c, Vec2(uv.maxX(), uv.minY())});
+        scratchIndices_.insert(scratchIndices_.end(),
+                               {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    }
+    if (!scratchVertices_.empty())
+        flush();
+}
+
+void Label::draw(DrawList& list, const AffineTransform& nodeToWorld) {
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0 || layout_.glyphs.empty())
+        return;
+    const Color3B tint = getDisplayedColor();
+    auto shown = [&](Color4B c, bool tinted) {
+        if (tinted)
+            c = Color4B(scaled(c.r, tint.r), scaled(c.g, tint.g), scaled(c.b, tint.b), c.a);
+        c.a = scaled(c.a, opacity);
+        return c;
+    };
+    if (shadow_) {
+        Vec2 offset(shadowOffset_.width, shadowOffset_.height);
+        emitGlyphs(list, nodeToWorld, outlineWidth_, offset, shown(shadowColor_, false));
+    }
+    if (outlineWidth_ > 0)
+        emitGlyphs(list, nodeToWorld, outlineWidth_, Vec2(), shown(outlineColor_, false));
+    emitGlyphs(list, nodeToWorld, 0, Vec2(), shown(textColor_, true));
+}
+
+void Label::describe(NodeDescription& description) const {
+    description.className = "Label";
+    description.text = text_;
+}
+
+} // namespace engine

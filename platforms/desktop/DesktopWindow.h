@@ -1,0 +1,24 @@
+// The playable desktop game: a resizable SDL window whose size feeds the view (and so the
+// design-resolution rules), drawn with SDL's renderer at 60 frames per second.
+//
+// Input: the left mouse button is touch 0; touch-screen fingers are further touches, several
+// at once. Escape is the back key, F11 toggles full screen. Minimising the window or leaving it
+// calls the application's background hook, coming back its foreground hook. Closing the window
+// ends the game cleanly.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct WindowRunOptions {
+    engine::Size frameSize{1280, 720}; // the window's first size in pixels
+    std::optional<int> frames;         // quit after this many frames
+    std::string screenshotFile;        // PNG of the last frame, at exit
+};
+
+// Opens the window, runs `launch` (which makes the application object and starts it) and then
+// the frame loop until the window closes or the director ends. Returns the exit code.
+int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch);

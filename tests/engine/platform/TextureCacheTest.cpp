@@ -1,0 +1,169 @@
+#include "engine/platform/TextureCache.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Scramble.h"
+#include "support/RenderCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+using namespace engine;
+using testing_support::solidImage;
+
+namespace {
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("selvarine_cache_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        FileUtils::getInstance().setSearchPaths({dir_.string()});
+    }
+    void TearDown() override {
+        cache_.shutdown();
+        cache_.removeAllTextures();
+        AutoreleasePool::instance().drain();
+        FileUtils::getInstance().setSearchPaths({});
+        std::filesystem::remove_all(dir_);
+    }
+    void write(const std::string& name, const Image& image, bool scrambled = false) {
+        std::vector<uint8_t> bytes = image.encodePng();
+        if (scrambled)
+            scrambleBytes(bytes.data(), bytes.size());
+        std::ofstream(dir_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+    std::filesystem::path dir_;
+    TextureCache cache_;
+};
+} // namespace
+
+TEST_F(TextureCacheTest, SynchronousLoadIsCachedByName) {
+    write("a.png", solidImage(3, 2, {10, 20, 30, 255}));
+    Texture* first = cache_.addImage("a.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width(), 3);
+    EXPECT_EQ(first->height(), 2);
+    EXPECT_EQ(cache_.addImage("a.png"), first);
+    EXPECT_EQ(cache_.getTextureForKey("a.png"), first);
+    EXPECT_EQ(first->path(), (dir_ / "a.png").string());
+    EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
+    cache_.removeTextureForKey("a.png");
+    EXPECT_EQ(cache_.getTextureForKey("a.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
+    Image image = solidImage(4, 4, {1, 2, 3, 255});
+    image.pixels[5] = 200;
+    write("sheet.png", image);
+    write("sheet.qdn", image, true);
+    Texture* plain = cache_.addImage("sheet.png");
+    Texture* scrambled = nullptr;
+    cache_.addImageAsync("sheet.qdn", [&](Texture* t) { scrambled = t; });
+    cache_.processCompletions();
+    ASSERT_TRUE(plain && scrambled);
+    EXPECT_EQ(scrambled->pixels(), plain->pixels());
+}
+
+// Headless runs: one completion per frame, in request order, from the frame after the request,
+// on the main thread, with the decoding done on the loader thread.
+TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
+    EXPECT_EQ(cache_.completionMode(), TextureCache::CompletionMode::Deterministic) << "the default";
+    for (int i = 0; i < 3; ++i)
+        write("p" + std::to_string(i) + ".qdn", solidImage(i + 1, 1, {0, 0, 0, 255}), true);
+    std::mutex decodeMutex;
+    std::vector<std::thread::id> decodeThreads;
+    cache_.setDecodeObserver([&](const std::string&) {
+        std::lock_guard lock(decodeMutex);
+        decodeThreads.push_back(std::this_thread::get_id());
+    });
+    std::vector<std::pair<int, int>> completions; // (frame, width)
+    int frame = 0;
+    const auto mainThread = std::this_thread::get_id();
+    for (int i = 0; i < 3; ++i)
+        cache_.addImageAsync("p" + std::to_string(i) + ".qdn", [&](Texture* t) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            completions.emplace_back(frame, t ? t->width() : -1);
+        });
+    EXPECT_TRUE(completions.empty()) << "never completes inside the request";
+    for (frame = 1; frame <= 4; ++frame)
+        cache_.processCompletions();
+    EXPECT_EQ(completions, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
+    std::lock_guard lock(decodeMutex);
+    ASSERT_EQ(decodeThreads.size(), 3u);
+    for (auto id : decodeThreads)
+        EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
+    write("a.png", solidImage(1, 1, {0, 0, 0, 255}));
+    write("b.png", solidImage(2, 1, {0, 0, 0, 255}));
+    std::vector<std::string> order;
+    cache_.addImageAsync("a.png", [&](Texture*) {
+        order.push_back("a");
+        cache_.addImageAsync("b.png", [&](Texture*) { order.push_back("b"); });
+    });
+    cache_.processCompletions();
+    EXPECT_EQ(order, std::vector<std::string>{"a"});
+    cache_.processCompletions();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrder) {
+    cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
+    for (int i = 0; i < 4; ++i)
+        write("s" + std::to_string(i) + ".png", solidImage(i + 1, 1, {0, 0, 0, 255}));
+    cache_.addImage("s3.png"); // already cached: finished at once
+    const auto mainThread = std::this_thread::get_id();
+    std::vector<int> widths;
+    for (int i = 0; i < 4; ++i)
+        cache_.addImageAsync("s" + std::to_string(i) + ".png", [&](Texture* t) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            widths.push_back(t->width());
+        });
+    for (int spin = 0; spin < 2000 && widths.size() < 4; ++spin) {
+        cache_.processCompletions();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The cached one is done before the loader finishes anything; the loader works in order.
+    EXPECT_EQ(widths, (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_EQ(cache_.pendingCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, UnreadablePictureCompletesWithNull) {
+    std::ofstream(dir_ / "broken.png") << "not a picture";
+    int calls = 0;
+    Texture* result = reinterpret_cast<Texture*>(1);
+    cache_.addImageAsync("broken.png", [&](Texture* t) { ++calls, result = t; });
+    cache_.addImageAsync("absent.png", [&](Texture* t) { ++calls, result = t; });
+    cache_.processCompletions();
+    cache_.processCompletions();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(cache_.cachedCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, ReloadReadsFilesAgainAndUnscramblesQdnAnywhereInThePath) {
+    std::filesystem::create_directories(dir_ / "x.qdn.d");
+    write("x.qdn.d/inner.png", solidImage(2, 2, {5, 5, 5, 255}), true);
+    write("plain.png", solidImage(2, 2, {9, 9, 9, 255}));
+    // Loaded through the ordinary rule the inner file is not unscrambled, so seed the cache by
+    // writing it plain first, then replace both files on disk.
+    write("x.qdn.d/inner.png", solidImage(2, 2, {5, 5, 5, 255}));
+    Texture* inner = cache_.addImage("x.qdn.d/inner.png");
+    Texture* plain = cache_.addImage("plain.png");
+    ASSERT_TRUE(inner && plain);
+    uint64_t before = inner->version();
+    write("x.qdn.d/inner.png", solidImage(2, 2, {77, 77, 77, 255}), true);
+    write("plain.png", solidImage(2, 2, {88, 88, 88, 255}));
+    cache_.reloadAllTextures();
+    EXPECT_GT(inner->version(), before);
+    EXPECT_EQ(inner->pixels()[0], 77);
+    EXPECT_EQ(plain->pixels()[0], 88);
+}

@@ -1,0 +1,132 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/scene/DrawList.h"
+#include "support/RenderCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+struct Pixel {
+    uint8_t r, g, b, a;
+    bool operator==(const Pixel&) const = default;
+};
+
+Pixel at(const Image& image, int x, int y) {
+    const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void quad(DrawList& list, const Texture* texture, BlendFunc blend, Rect r, Color4B color) {
+    DrawVertex corners[4] = {
+        {{r.minX(), r.minY()}, color, {0, 1}},
+        {{r.maxX(), r.minY()}, color, {1, 1}},
+        {{r.minX(), r.maxY()}, color, {0, 0}},
+        {{r.maxX(), r.maxY()}, color, {1, 0}},
+    };
+    list.addQuad(texture, blend, corners);
+}
+
+// Every test drains the pool it filled.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
+Texture* solidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return Texture::create(testing_support::solidImage(4, 4, {r, g, b, a}));
+}
+} // namespace
+
+// World y points up; pixel rows count down from the top.
+TEST_F(SdlRendererTest, FlipsYAndAppliesTheViewsScaleAndOffset) {
+    auto renderer = SdlRenderer::createSoftware(40, 30);
+    ASSERT_TRUE(renderer);
+    renderer->setViewport(Size(40, 30), Vec2(10, 5), 2, 2);
+    DrawList list;
+    quad(list, nullptr, BlendFunc::ALPHA, Rect(0, 0, 5, 5), Color4B(255, 0, 0, 255));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    auto frame = renderer->readPixels();
+    ASSERT_TRUE(frame);
+    // World (0..5, 0..5) -> pixels x 10..20, y-up 5..15 -> rows 15..25.
+    EXPECT_EQ(at(*frame, 15, 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 15, 10), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 5, 20), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 15, 27), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, TexturedQuadTakesTheTextureTimesTheVertexColour) {
+    auto renderer = SdlRenderer::createSoftware(20, 20);
+    renderer->setViewport(Size(20, 20), Vec2(), 1, 1);
+    Texture* texture = solidTexture(200, 100, 50, 255);
+    DrawList list;
+    quad(list, texture, BlendFunc::ALPHA, Rect(0, 0, 20, 20), Color4B(255, 128, 255, 255));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    Pixel p = at(*renderer->readPixels(), 10, 10);
+    EXPECT_NEAR(p.r, 200, 2);
+    EXPECT_NEAR(p.g, 50, 2);
+    EXPECT_NEAR(p.b, 50, 2);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+}
+
+TEST_F(SdlRendererTest, BlendFunctionsOnTheSoftwareRenderer) {
+    struct Case {
+        BlendFunc blend;
+        Pixel expected;
+    };
+    // Over a (100, 100, 100) background, a (100, 50, 0) source at alpha 128 (0.5).
+    const Case cases[] = {
+        {BlendFunc::ALPHA, {100, 75, 50, 255}},
+        {BlendFunc::ADDITIVE, {150, 125, 100, 255}},
+        // Drawn additively by the software renderer (the closest standard mode).
+        {BlendFunc::LIGHTEN_DST, {150, 125, 100, 255}},
+    };
+    auto renderer = SdlRenderer::createSoftware(8, 8);
+    renderer->setViewport(Size(8, 8), Vec2(), 1, 1);
+    Texture* texture = solidTexture(100, 50, 0, 128);
+    for (const Case& c : cases) {
+        DrawList list;
+        quad(list, texture, c.blend, Rect(0, 0, 8, 8), Color4B(255, 255, 255, 255));
+        renderer->render(list, Color4B(100, 100, 100, 255));
+        Pixel p = at(*renderer->readPixels(), 4, 4);
+        EXPECT_NEAR(p.r, c.expected.r, 2) << int(c.blend.src) << "," << int(c.blend.dst);
+        EXPECT_NEAR(p.g, c.expected.g, 2) << int(c.blend.src) << "," << int(c.blend.dst);
+        EXPECT_NEAR(p.b, c.expected.b, 2) << int(c.blend.src) << "," << int(c.blend.dst);
+    }
+}
+
+TEST_F(SdlRendererTest, ClipRectanglesLimitDrawing) {
+    auto renderer = SdlRenderer::createSoftware(20, 20);
+    renderer->setViewport(Size(20, 20), Vec2(), 1, 1);
+    DrawList list;
+    list.pushClip(Rect(0, 0, 10, 20));
+    quad(list, nullptr, BlendFunc::ALPHA, Rect(0, 0, 20, 20), Color4B(0, 255, 0, 255));
+    list.popClip();
+    quad(list, nullptr, BlendFunc::ALPHA, Rect(15, 15, 5, 5), Color4B(0, 0, 255, 255));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    auto frame = renderer->readPixels();
+    EXPECT_EQ(at(*frame, 5, 10), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(at(*frame, 14, 10), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 17, 2), (Pixel{0, 0, 255, 255})) << "an unclipped command after a clipped one";
+}
+
+// Pixels that change are uploaded again; a dead texture's upload is dropped.
+TEST_F(SdlRendererTest, ReuploadsChangedTexturesAndForgetsDeadOnes) {
+    auto renderer = SdlRenderer::createSoftware(4, 4);
+    renderer->setViewport(Size(4, 4), Vec2(), 1, 1);
+    Texture* texture = solidTexture(255, 0, 0, 255);
+    texture->retain();
+    DrawList list;
+    quad(list, texture, BlendFunc::ALPHA, Rect(0, 0, 4, 4), Color4B(255, 255, 255, 255));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    EXPECT_EQ(at(*renderer->readPixels(), 1, 1).r, 255);
+    std::vector<uint8_t> blue(16 * 4);
+    for (size_t i = 0; i < blue.size(); i += 4)
+        blue[i + 2] = blue[i + 3] = 255;
+    texture->updateRegion(0, 0, 4, 4, blue.data());
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    EXPECT_EQ(at(*renderer->readPixels(), 1, 1), (Pixel{0, 0, 255, 255}));
+    texture->release();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
+}
