@@ -345,6 +345,16 @@ ART_RECIPE(panel) {
         c.roundRect((w - pw) / 2 + 10, 14, pw - 20, 10, 5);
         c.fill(white.alpha(0.2));
     }
+    if (board) {
+        // The upgrade board: tab column on the left, the card list, the restaurant corner.
+        c.roundRect(34, top + 30, 250, h - top - 68, 14);
+        c.fill(hex(0xe9c48e, 0.7));
+        c.roundRect(296, top + 30, 600, h - top - 68, 14);
+        c.fill(hex(0xfff8ea));
+        c.roundRect(908, top + 30, w - 942, h - top - 68, 14);
+        c.fill(hex(0xf7e0b8, 0.8));
+        sparkle(c, w - 60, top + 60, 8);
+    }
     for (double x : {28.0, w - 28}) {
         for (double y : {top + 26, h - 34}) {
             c.circle(x, y, 4);

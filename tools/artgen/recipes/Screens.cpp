@@ -91,15 +91,8 @@ ART_RECIPE(story_bg) {
     // the floor below (the chat box covers the lower part, portraits stand at the sides).
     double w = c.width(), h = c.height();
     double floorY = h * 0.64;
-    c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0xf7d9a8), hex(0xeab27a));
-    for (double x = 0; x < w; x += 60) {
-        c.roundRect(x, 0, 26, floorY, 0);
-        c.fill(hex(0xffe7bf, 0.4));
-    }
-    c.roundRect(0, floorY - 90, w, 90, 0);
-    c.gradient(hex(0xb8713d), hex(0x9c5c30));
-    c.line(0, floorY - 90, w, floorY - 90, hex(0x7a4020), 5);
+    stripedWall(c, w, floorY, 60);
+    wainscot(c, floorY - 90, w, 90);
     c.roundRect(0, floorY, w, h - floorY, 0);
     c.gradient(hex(0xb8713d), hex(0x8a5230));
     for (double x = -200; x < w + 200; x += 140)
