@@ -52,6 +52,9 @@ struct NodeFileNode {
 
     std::vector<Track> tracks;
     std::vector<NodeFileNode> children;
+
+    // This node or one below it has a track.
+    bool isAnimated() const;
 };
 
 struct NodeFileDescription {

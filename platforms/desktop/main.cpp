@@ -20,6 +20,7 @@ constexpr engine::Size kWindowSize{1280, 720};
 
 std::unique_ptr<GameApplication> application;
 
+// The view already exists (the driver's or the window's); launch reuses it.
 void launchGame(const DriverOptions&) {
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();

@@ -730,4 +730,19 @@ void restaurantHouse(Canvas& c, int level, bool night) {
             lantern(c, side * 40, 34, 0.7, red);
 }
 
+void stripedWall(Canvas& c, double w, double h, double period) {
+    c.roundRect(0, 0, w, h, 0);
+    c.gradient(hex(0xf7d9a8), hex(0xf0c48a));
+    for (double x = 0; x < w; x += period) {
+        c.roundRect(x, 0, period * 0.43, h, 0);
+        c.fill(hex(0xffe7bf, 0.42));
+    }
+}
+
+void wainscot(Canvas& c, double top, double w, double height) {
+    c.roundRect(0, top, w, height, 0);
+    c.gradient(hex(0xb8713d), hex(0x9c5c30));
+    c.line(0, top, w, top, hex(0x7a4020), 5);
+}
+
 } // namespace art

@@ -11,26 +11,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace engine;
 using testing_support::inkBox;
 using testing_support::renderNode;
 using testing_support::Rgba;
 
 namespace {
-const char* const kSheets[12] = {
-    "PublicRes/PublicResPlist",
-    "SceneGame/SceneGameUIPlist",
-    "SceneGame/PlotScene/PeopleId_0_Plist",
-    "SceneGame/PlotScene/PeopleId_1_Plist",
-    "SceneGame/PlotScene/PeopleId_2_Plist",
-    "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist",
-    "SceneGame/Scene_0_House/Decorate/DecoratePlist",
-    "SceneGame/Scene_0_House/Scene_House_Plist",
-    "SceneHome/GoodsUpLayer/GoodsUpLayerPlist",
-    "SceneHome/GoodsUpLayer/GoodsUpLayer2Plist",
-    "SceneHome/SettingLayer/SettingLayerPlist",
-    "GameAction/PeopleAct/PeopleResPlist",
-};
+constexpr size_t kSheetCount = 12;
+
+// The scrambled sheet pictures among the resources, without their extension, by name.
+std::vector<std::string> shippedSheets() {
+    std::vector<std::string> names;
+    const std::filesystem::path root(SELVARINE_TEST_RESOURCES);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".qdn")
+            names.push_back(std::filesystem::relative(entry.path(), root).replace_extension().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class ShippedSheetsTest : public ::testing::Test {
 protected:
@@ -47,15 +48,16 @@ protected:
 TEST_F(ShippedSheetsTest, TwelveSheetsLoadOnePerFrameAndRegisterTheirFrames) {
     TextureCache& textures = TextureCache::getInstance();
     SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    const std::vector<std::string> sheets = shippedSheets();
+    ASSERT_EQ(sheets.size(), kSheetCount);
     std::vector<int> order;
-    for (int i = 0; i < 12; ++i)
-        textures.addImageAsync(std::string(kSheets[i]) + ".qdn", [&, i](Texture* texture) {
-            ASSERT_NE(texture, nullptr) << kSheets[i];
-            EXPECT_TRUE(frames.addSpriteFramesWithFile(std::string(kSheets[i]) + ".plist", texture))
-                << kSheets[i];
+    for (int i = 0; i < int(kSheetCount); ++i)
+        textures.addImageAsync(sheets[i] + ".qdn", [&, i](Texture* texture) {
+            ASSERT_NE(texture, nullptr) << sheets[i];
+            EXPECT_TRUE(frames.addSpriteFramesWithFile(sheets[i] + ".plist", texture)) << sheets[i];
             order.push_back(i);
         });
-    for (int frame = 1; frame <= 12; ++frame) {
+    for (int frame = 1; frame <= int(kSheetCount); ++frame) {
         textures.processCompletions();
         EXPECT_EQ(order.size(), size_t(frame));
     }

@@ -1,5 +1,6 @@
 #include "engine/studio/Timeline.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Texture.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
@@ -263,6 +264,12 @@ TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
     ASSERT_NE(node, nullptr);
     EXPECT_NE(dynamic_cast<Sprite*>(node->getChildByTag(5)), nullptr);
     EXPECT_TRUE(log.contains("nowhere.png"));
+    // Found through a relative search path as well.
+    const std::vector<std::string> savedPaths = FileUtils::getInstance().getSearchPaths();
+    FileUtils::getInstance().setSearchPaths(
+        {std::filesystem::relative(dir, std::filesystem::current_path()).string()});
+    EXPECT_NE(NodeFile::load("picture.csb"), nullptr);
+    FileUtils::getInstance().setSearchPaths(savedPaths);
     // Parsed once, shared afterwards.
     EXPECT_EQ(NodeFile::description((dir / "picture.csb").string()),
               NodeFile::description((dir / "picture.csb").string()));

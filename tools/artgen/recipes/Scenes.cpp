@@ -124,16 +124,9 @@ ART_RECIPE(kitchen) {
 
 ART_RECIPE(wall) {
     double w = c.width(), h = c.height();
-    c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0xf7d9a8), hex(0xf0c48a));
-    for (double x = 0; x < w; x += 52) {
-        c.roundRect(x, 0, 22, h, 0);
-        c.fill(hex(0xffe7bf, 0.45));
-    }
+    stripedWall(c, w, h, 52);
     // Wainscot along the bottom, behind the customers.
-    c.roundRect(0, h - 70, w, 70, 0);
-    c.gradient(hex(0xb8713d), hex(0x9c5c30));
-    c.line(0, h - 70, w, h - 70, hex(0x7a4020), 5);
+    wainscot(c, h - 70, w, 70);
     for (double x = 30; x < w; x += 120) {
         c.roundRect(x, h - 58, 96, 48, 6);
         c.stroke(hex(0x7a4020, 0.6), 2.5);
