@@ -28,22 +28,23 @@ template <typename Prepare> void runFrames(benchmark::State& state, Prepare prep
     }
     director->runWithScene(scene);
     driver.stepFrame();
-    for (auto _ : state) driver.stepFrame();
+    for (auto _ : state)
+        driver.stepFrame();
     state.counters["nodes"] = kNodes;
     director->reset();
 }
 
 void pulsingNodes(benchmark::State& state) {
     runFrames(state, [](Node* node, int) {
-        node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1))));
+        node->runAction(
+            RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1))));
     });
 }
 
 void scheduledCallbacks(benchmark::State& state) {
     static int calls = 0;
-    runFrames(state, [](Node* node, int i) {
-        node->schedule([](float) { ++calls; }, "tick", i % 2 ? 0 : 0.25f);
-    });
+    runFrames(state,
+              [](Node* node, int i) { node->schedule([](float) { ++calls; }, "tick", i % 2 ? 0 : 0.25f); });
     benchmark::DoNotOptimize(calls);
 }
 

@@ -63,7 +63,8 @@ void Director::applyPendingScene() {
     RefPtr<Scene> next = std::move(nextScene_);
     bool alreadyEntered = nextSceneAlreadyEntered_;
     nextSceneAlreadyEntered_ = false;
-    if (next == runningScene_) return; // replacing a scene by itself changes nothing
+    if (next == runningScene_)
+        return; // replacing a scene by itself changes nothing
     RefPtr<Scene> previous = std::move(runningScene_);
     auto* nextTransition = dynamic_cast<TransitionScene*>(next.get());
     bool previousIsTransition = dynamic_cast<TransitionScene*>(previous.get()) != nullptr;

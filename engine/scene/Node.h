@@ -87,7 +87,8 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
     virtual void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
+    // Every scale setter ends here, so a subclass that reacts to scaling overrides this one.
+    virtual void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
     // The uniform scale; meaningful when both axes agree (returns the x scale).

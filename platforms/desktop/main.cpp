@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "DesktopWindow.h"
 #include "HeadlessRun.h"
-#include "SaveFolder.h"
 
 #include "app/GameApplication.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
@@ -21,6 +20,7 @@ constexpr engine::Size kWindowSize{1280, 720};
 
 std::unique_ptr<GameApplication> application;
 
+// The view already exists (the driver's or the window's); launch reuses it.
 void launchGame(const DriverOptions&) {
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesDir.empty())
         options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
-    engine::UserDefault::getInstance().open(saveFolderFromArguments(argc, argv));
+    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
+                                                                    : options.saveDir);
     return options.headless ? runHeadlessGame(options) : runWindowedGame(options);
 }

@@ -5,7 +5,9 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/PictureManifest.h"
 
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace art {
@@ -13,6 +15,17 @@ namespace art {
 using Recipe = void (*)(Canvas& canvas, const PictureEntry& picture);
 
 std::map<std::string, Recipe>& recipeBook();
+
+// A word parameter that must be one of `allowed`; anything else stops the build with a message
+// (a misspelt kind would otherwise draw the fallback picture).
+inline std::string choice(const PictureEntry& picture, const std::string& key,
+                          std::initializer_list<const char*> allowed) {
+    std::string value = picture.param(key);
+    for (const char* word : allowed)
+        if (value == word)
+            return value;
+    throw std::invalid_argument("parameter " + key + "='" + value + "' is not one of the recipe's words");
+}
 
 // Registers a recipe from a static object in its recipe file.
 struct RecipeRegistration {

@@ -636,17 +636,16 @@ void cloud(Canvas& c, double cx, double cy, double s) {
     c.push();
     c.translate(cx, cy);
     c.scale(s, s);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_arc(cr, -30, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -8, 30, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 32, 6, 22, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
+    const Rgb puff = white.alpha(0.95);
+    c.circle(-30, 6, 22);
+    c.fill(puff);
+    c.circle(0, -8, 30);
+    c.fill(puff);
+    c.circle(32, 6, 22);
+    c.fill(puff);
     c.roundRect(-50, 4, 100, 24, 12);
+    c.fill(puff);
     c.pop();
-    c.fill(white.alpha(0.92));
 }
 
 void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot) {
@@ -729,6 +728,21 @@ void restaurantHouse(Canvas& c, int level, bool night) {
     if (level == 2)
         for (int side : {-1, 1})
             lantern(c, side * 40, 34, 0.7, red);
+}
+
+void stripedWall(Canvas& c, double w, double h, double period) {
+    c.roundRect(0, 0, w, h, 0);
+    c.gradient(hex(0xf7d9a8), hex(0xf0c48a));
+    for (double x = 0; x < w; x += period) {
+        c.roundRect(x, 0, period * 0.43, h, 0);
+        c.fill(hex(0xffe7bf, 0.42));
+    }
+}
+
+void wainscot(Canvas& c, double top, double w, double height) {
+    c.roundRect(0, top, w, height, 0);
+    c.gradient(hex(0xb8713d), hex(0x9c5c30));
+    c.line(0, top, w, top, hex(0x7a4020), 5);
 }
 
 } // namespace art

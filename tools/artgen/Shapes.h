@@ -59,6 +59,9 @@ void decorationIcon(Canvas& c, int decoration, int tier);
 void cloud(Canvas& c, double cx, double cy, double s);
 void plantPot(Canvas& c, double cx, double by, double s, const Rgb& pot);
 void lantern(Canvas& c, double cx, double cy, double s, const Rgb& color);
+// The dining room's striped wallpaper over (0, 0, w, h), and the wood panelling along its foot.
+void stripedWall(Canvas& c, double w, double h, double period);
+void wainscot(Canvas& c, double top, double w, double height);
 // A coin seen from the front, radius r.
 void coinFace(Canvas& c, double cx, double cy, double r);
 // The restaurant's house at restaurant level 0 (shack), 1 (awning), 2 (two storeys, lanterns),

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -68,7 +69,13 @@ std::unique_ptr<art::Canvas> drawPicture(const art::PictureEntry& picture, bool 
     }
     auto canvas = std::make_unique<art::Canvas>(picture.width, picture.height);
     canvas->push();
-    it->second(*canvas, picture);
+    try {
+        it->second(*canvas, picture);
+    } catch (const std::exception& error) {
+        // A recipe refuses parameters it does not know (a misspelt kind would draw the wrong thing).
+        std::fprintf(stderr, "%s: %s: %s\n", picture.origin.c_str(), picture.name.c_str(), error.what());
+        return nullptr;
+    }
     canvas->pop();
     if (labelName)
         canvas->text(picture.name.substr(picture.name.find_last_of('/') + 1), picture.width / 2.0,

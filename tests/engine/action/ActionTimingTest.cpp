@@ -89,6 +89,27 @@ TEST_F(ActionTest, NestedSequencesInRepeatForeverKeepTheirPeriodForAMinute) {
     }
 }
 
+TEST_F(ActionTest, AnActionStartedDuringAFrameCountsItsTimeFromThatFrame) {
+    // Started at 0.5 s by a timer and by an action callback, a 1 s move ends at 1.5 s (frame
+    // 90), not a frame early by taking the starting frame's dt as its own.
+    Node* byTimer = Node::create();
+    harness.runningScene()->addChild(byTimer);
+    byTimer->scheduleOnce(
+        [byTimer](float) {
+            byTimer->runAction(MoveBy::create(1, {10, 0}));
+        },
+        0.5f, "start");
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFuncN::create([](Node* n) {
+                                         n->runAction(MoveBy::create(1, {10, 0}));
+                                     })));
+    harness.step(89);
+    EXPECT_LT(byTimer->getPositionX(), 10);
+    EXPECT_LT(node->getPositionX(), 10);
+    harness.step(1);
+    EXPECT_EQ(byTimer->getPositionX(), 10);
+    EXPECT_EQ(node->getPositionX(), 10);
+}
+
 TEST_F(ActionTest, CompositeDurations) {
     struct Case {
         const char* name;

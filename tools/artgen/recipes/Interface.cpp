@@ -3,6 +3,7 @@
 #include "tools/artgen/Shapes.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace art;
 using namespace art::palette;
@@ -97,11 +98,20 @@ void drawIcon(Canvas& c, const std::string& kind, const Rgb& fillColor = white) 
             c.line(-26, -16 + i * 14, -6, -16 + i * 14, woodDark, 3);
             c.line(6, -16 + i * 14, 26, -16 + i * 14, woodDark, 3);
         }
-    } else { // Map
+    } else if (kind == "plus") {
+        c.roundRect(-34, -11, 68, 22, 8);
+        c.shade(fillColor, 3, 0.2);
+        c.roundRect(-11, -34, 22, 68, 8);
+        c.shade(fillColor, 3, 0.2);
+        c.roundRect(-31, -8, 62, 16, 6);
+        c.fill(fillColor);
+    } else if (kind == "Map") {
         c.polygon({{-36, -28}, {-12, -36}, {12, -28}, {36, -36}, {36, 28}, {12, 36}, {-12, 28}, {-36, 36}});
         c.shade(hex(0xbfe3a0), 3);
         c.circle(6, -4, 9);
         c.fill(red);
+    } else {
+        throw std::invalid_argument("unknown icon kind '" + kind + "'");
     }
 }
 
@@ -335,6 +345,16 @@ ART_RECIPE(panel) {
         c.roundRect((w - pw) / 2 + 10, 14, pw - 20, 10, 5);
         c.fill(white.alpha(0.2));
     }
+    if (board) {
+        // The upgrade board: tab column on the left, the card list, the restaurant corner.
+        c.roundRect(34, top + 30, 250, h - top - 68, 14);
+        c.fill(hex(0xe9c48e, 0.7));
+        c.roundRect(296, top + 30, 600, h - top - 68, 14);
+        c.fill(hex(0xfff8ea));
+        c.roundRect(908, top + 30, w - 942, h - top - 68, 14);
+        c.fill(hex(0xf7e0b8, 0.8));
+        sparkle(c, w - 60, top + 60, 8);
+    }
     for (double x : {28.0, w - 28}) {
         for (double y : {top + 26, h - 34}) {
             c.circle(x, y, 4);
@@ -356,8 +376,8 @@ ART_RECIPE(switch_plate) {
 
 ART_RECIPE(switch_icon) {
     fitBox(c, 100, 100, 1);
-    std::string kind = p.param("kind");
-    bool on = p.param("state") == "On";
+    std::string kind = choice(p, "kind", {"Music", "Sound", "TrashOne", "TrashThree"});
+    bool on = choice(p, "state", {"On", "Off"}) == "On";
     Rgb color = on ? white : hex(0xdddddd);
     if (kind == "Music") {
         c.circle(-18, 24, 13);

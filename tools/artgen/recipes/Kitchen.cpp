@@ -37,7 +37,8 @@ void toppingOnRice(Canvas& c, const std::string& food) {
 void gruelTopping(Canvas& c, const std::string& food, bool cooked) {
     c.push();
     if (food == "Px") {
-        crab(c, 0.55);
+        c.translate(0, -20);
+        crab(c, 0.5);
     } else if (food == "Yy") {
         c.translate(-14, -20);
         c.scale(0.5, 0.36);
@@ -140,7 +141,7 @@ ART_RECIPE(bowl_rice) {
 ART_RECIPE(bowl_topping) {
     bowlFrame(c);
     c.translate(0, 8);
-    toppingOnRice(c, p.param("food"));
+    toppingOnRice(c, choice(p, "food", {"BoLuo", "LuoBo", "QingJaio", "YoYu"}));
 }
 
 ART_RECIPE(gruel_pot) {
@@ -160,7 +161,7 @@ ART_RECIPE(gruel_pot) {
 ART_RECIPE(gruel_part) {
     fitBox(c, 110, 104);
     c.translate(0, -2);
-    std::string part = p.param("part");
+    std::string part = choice(p, "part", {"Mogu", "Jiang", "Cong", "Yezi", "Shrimp"});
     if (part == "Mogu") {
         mushroom(c, -24, -10, 0.6);
         mushroom(c, -14, -4, 0.5);
@@ -240,7 +241,7 @@ ART_RECIPE(pot_gruel) {
 }
 
 ART_RECIPE(pot_topping) {
-    std::string food = p.param("food");
+    std::string food = choice(p, "food", {"Px", "Yy", "Sb", "Lb"});
     if (food == "Px") {
         fitBox(c, 90, 72);
         crab(c, 0.9);
@@ -256,7 +257,7 @@ ART_RECIPE(pot_cooked) {
     c.translate(0, 10);
     c.ellipse(0, -16, 36, 10);
     c.shade(hex(0xfff0c0), 1.5, 0.5);
-    gruelTopping(c, p.param("food"), true);
+    gruelTopping(c, choice(p, "food", {"Px", "Yy", "Sb", "Lb"}), true);
 }
 
 ART_RECIPE(pot_burnt) {
@@ -353,7 +354,7 @@ ART_RECIPE(cup_rack) {
 
 ART_RECIPE(cup_part) {
     fitBox(c, 52, 66, 1);
-    std::string part = p.param("part");
+    std::string part = choice(p, "part", {"base", "top", "drink", "mango", "ice"});
     c.scale(0.95, 0.98);
     if (part == "base") {
         cup(c, 0, false);

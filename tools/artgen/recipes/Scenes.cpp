@@ -124,16 +124,9 @@ ART_RECIPE(kitchen) {
 
 ART_RECIPE(wall) {
     double w = c.width(), h = c.height();
-    c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0xf7d9a8), hex(0xf0c48a));
-    for (double x = 0; x < w; x += 52) {
-        c.roundRect(x, 0, 22, h, 0);
-        c.fill(hex(0xffe7bf, 0.45));
-    }
+    stripedWall(c, w, h, 52);
     // Wainscot along the bottom, behind the customers.
-    c.roundRect(0, h - 70, w, 70, 0);
-    c.gradient(hex(0xb8713d), hex(0x9c5c30));
-    c.line(0, h - 70, w, h - 70, hex(0x7a4020), 5);
+    wainscot(c, h - 70, w, 70);
     for (double x = 30; x < w; x += 120) {
         c.roundRect(x, h - 58, 96, 48, 6);
         c.stroke(hex(0x7a4020, 0.6), 2.5);
@@ -337,86 +330,97 @@ ART_RECIPE(counter_cover) {
 }
 
 ART_RECIPE(home) {
+    // The heroine stands on the street at the left (370, 260), the title sign floats over the
+    // middle (675, 525) and the buttons sit in the top corners: the restaurant stands on the right.
     bool night = p.param("night") == "1";
     double w = c.width(), h = c.height();
-    // Sky.
+    double ground = h * 0.8;
     c.roundRect(0, 0, w, h, 0);
     if (night)
         c.gradient(hex(0x0f1640), hex(0x34407a));
     else
         c.gradient(hex(0x67c3f3), hex(0xd6f1ff));
+    double sunX = 1100, sunY = 150;
     if (night) {
-        for (int i = 0; i < 60; ++i) {
-            double x = std::fmod(i * 263.7, w), y = std::fmod(i * 97.3, h * 0.45);
+        for (int i = 0; i < 70; ++i) {
+            double x = std::fmod(i * 263.7, w), y = std::fmod(i * 97.3, h * 0.5);
             c.star(x, y, 3 + (i % 3), 1.2, 4, 0);
             c.fill(hex(0xfff7c0, 0.8));
         }
-        c.circle(w * 0.82, 110, 46);
+        c.glow(sunX, sunY, 90, hex(0xfff3c0, 0.35));
+        c.circle(sunX, sunY, 44);
         c.shade(hex(0xfff3c0), 0, 0.2);
-        c.circle(w * 0.82 + 22, 96, 40);
-        c.fill(hex(0x1a2352));
+        c.circle(sunX + 22, sunY - 14, 38);
+        c.fill(hex(0x1c2550));
     } else {
-        c.glow(w * 0.83, 110, 120, hex(0xfff3b0, 0.8));
-        c.circle(w * 0.83, 110, 48);
+        c.glow(sunX, sunY, 120, hex(0xfff3b0, 0.8));
+        c.circle(sunX, sunY, 46);
         c.shade(hex(0xffd23a), 0, 0.3);
-        cloud(c, w * 0.18, 120, 1.3);
-        cloud(c, w * 0.55, 80, 1.0);
-        cloud(c, w * 0.68, 190, 0.8);
+        cloud(c, 260, 120, 1.2);
+        cloud(c, 880, 70, 0.9);
+        cloud(c, 1420, 200, 1.0);
     }
-    // Hills and the street.
-    c.ellipse(w * 0.2, h * 0.78, w * 0.45, 160);
+    // The sea on the horizon, hills, the street.
+    c.roundRect(0, ground - 170, w, 60, 0);
+    c.gradient(night ? hex(0x1f3a6a) : hex(0x3aa7e0), night ? hex(0x2a4a7a) : hex(0x6cc4ee));
+    c.ellipse(w * 0.15, ground, w * 0.3, 120);
     c.fill(night ? hex(0x24406a) : hex(0x8fd36a));
-    c.ellipse(w * 0.85, h * 0.8, w * 0.4, 150);
+    c.ellipse(w * 0.9, ground, w * 0.35, 110);
     c.fill(night ? hex(0x2a4a72) : hex(0x7cc75a));
-    c.roundRect(0, h * 0.78, w, h * 0.22, 0);
-    c.gradient(night ? hex(0x4a4a5e) : hex(0xd9c7a6), night ? hex(0x383848) : hex(0xc5b08c));
+    c.roundRect(0, ground, w, h - ground, 0);
+    c.gradient(night ? hex(0x4a4a5e) : hex(0xf2dcae), night ? hex(0x383848) : hex(0xe0c58e));
     for (double x = 20; x < w; x += 120)
-        c.roundRect(x, h * 0.88, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xeadcc0));
+        c.roundRect(x, ground + 70, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xfff1d6));
     // The restaurant front.
-    double fx = w / 2 - 360, fw = 720, fy = h * 0.34, fh = h * 0.78 - fy;
+    double fw = 520, fx = 1060 - fw / 2, fy = 340, fh = ground - fy;
+    const Rgb stripe = red.alpha(night ? 0.8 : 1), plain = white.alpha(night ? 0.8 : 1);
+    const Rgb glass0 = night ? hex(0xffe08a) : hex(0xbfe7ff), glass1 = night ? hex(0xffb84a) : hex(0xeaf8ff);
     c.roundRect(fx, fy, fw, fh, 10);
     c.shade(night ? hex(0xb98a60) : hex(0xf6d7a8), 4, 0.15);
-    c.polygon({{fx - 40, fy + 10}, {fx + fw + 40, fy + 10}, {fx + fw - 10, fy - 80}, {fx + 10, fy - 80}});
+    c.polygon({{fx - 30, fy + 8}, {fx + fw + 30, fy + 8}, {fx + fw - 10, fy - 70}, {fx + 10, fy - 70}});
     c.shade(night ? hex(0x8a3328) : hex(0xd2452f), 4);
-    // Striped awning.
-    for (int i = 0; i < 12; ++i) {
-        double x = fx - 20 + i * (fw + 40) / 12;
-        c.roundRect(x, fy + 10, (fw + 40) / 12, 56, 0);
-        c.fill((i % 2 ? white : red).alpha(night ? 0.8 : 1));
+    double cell = (fw + 40) / 10;
+    for (int i = 0; i < 10; ++i) {
+        c.roundRect(fx - 20 + i * cell, fy + 8, cell, 40, 0);
+        c.fill(i % 2 ? plain : stripe);
+        c.circle(fx - 20 + i * cell + cell / 2, fy + 48, cell / 2);
+        c.fill(i % 2 ? plain : stripe);
     }
-    for (int i = 0; i < 12; ++i) {
-        double x = fx - 20 + i * (fw + 40) / 12;
-        c.circle(x + (fw + 40) / 24, fy + 66, (fw + 40) / 24);
-        c.fill((i % 2 ? white : red).alpha(night ? 0.8 : 1));
-    }
-    // Windows and door.
-    for (double x : {fx + 130, fx + fw - 130}) {
+    for (double x : {fx + 105, fx + fw - 105}) {
         if (night)
-            c.glow(x, fy + 180, 140, hex(0xffc060, 0.45));
-        c.roundRect(x - 90, fy + 110, 180, 140, 10);
+            c.glow(x, fy + 150, 130, hex(0xffc060, 0.45));
+        c.roundRect(x - 75, fy + 90, 150, 110, 10);
         c.shade(woodDark, 4);
-        c.roundRect(x - 78, fy + 122, 156, 116, 6);
-        if (night)
-            c.gradient(hex(0xffe08a), hex(0xffb84a));
-        else
-            c.gradient(hex(0xbfe7ff), hex(0xeaf8ff));
-        c.line(x, fy + 122, x, fy + 238, woodDark, 5);
-        plantPot(c, x - 40, fy + 262, 0.8, hex(0xd46a3a));
-        plantPot(c, x + 40, fy + 262, 0.8, hex(0xd46a3a));
+        c.roundRect(x - 64, fy + 100, 128, 90, 6);
+        c.gradient(glass0, glass1);
+        c.line(x, fy + 100, x, fy + 190, woodDark, 5);
+        plantPot(c, x - 34, fy + 212, 0.7, hex(0xd46a3a));
+        plantPot(c, x + 34, fy + 212, 0.7, hex(0xd46a3a));
     }
-    c.roundRect(w / 2 - 70, fy + 100, 140, fh - 100, 14);
+    c.roundRect(1060 - 60, fy + 80, 120, fh - 80, 14);
     c.shade(wood, 4);
-    c.roundRect(w / 2 - 52, fy + 118, 104, 90, 8);
-    if (night)
-        c.gradient(hex(0xffe08a), hex(0xffb84a));
-    else
-        c.gradient(hex(0xbfe7ff), hex(0xeaf8ff));
-    c.circle(w / 2 + 44, fy + 240, 7);
+    c.roundRect(1060 - 44, fy + 96, 88, 70, 8);
+    c.gradient(glass0, glass1);
+    c.circle(1060 + 38, fy + fh - 50, 6);
     c.fill(gold);
-    // Lanterns by the door.
-    for (double x : {w / 2 - 110, w / 2 + 110}) {
-        lantern(c, x, fy + 110, 1.4, red);
+    for (double x : {1060 - 95.0, 1060 + 95.0}) {
+        lantern(c, x, fy + 90, 1.3, red);
         if (night)
-            c.glow(x, fy + 110, 60, hex(0xffd070, 0.5));
+            c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
+    }
+    // A menu board by the door and a palm at the roadside.
+    c.roundRect(fx - 120, ground - 110, 80, 100, 8);
+    c.shade(hex(0x3a4a3a), 4, 0.1);
+    for (int i = 0; i < 3; ++i)
+        c.line(fx - 108, ground - 86 + i * 22, fx - 52, ground - 86 + i * 22, white.alpha(0.7), 3);
+    c.roundRect(1450, ground - 260, 18, 262, 8);
+    c.shade(hex(0x9c6b3e), 3);
+    for (int i = 0; i < 5; ++i) {
+        c.push();
+        c.translate(1459, ground - 262);
+        c.rotate(-160 + i * 35);
+        c.ellipse(48, 0, 52, 14);
+        c.shade(night ? hex(0x2f6a3a) : hex(0x4caf50), 3);
+        c.pop();
     }
 }

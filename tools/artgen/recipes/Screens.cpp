@@ -87,21 +87,55 @@ ART_RECIPE(rice_lid) {
 }
 
 ART_RECIPE(story_bg) {
+    // Inside the little restaurant: a window on the sea in the middle, shelves and lamps,
+    // the floor below (the chat box covers the lower part, portraits stand at the sides).
     double w = c.width(), h = c.height();
-    c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0xf7d9a8), hex(0xeab27a));
-    for (double x = 0; x < w; x += 60) {
-        c.roundRect(x, 0, 26, h * 0.62, 0);
-        c.fill(hex(0xffe7bf, 0.4));
-    }
-    c.roundRect(0, h * 0.62, w, h * 0.38, 0);
+    double floorY = h * 0.64;
+    stripedWall(c, w, floorY, 60);
+    wainscot(c, floorY - 90, w, 90);
+    c.roundRect(0, floorY, w, h - floorY, 0);
     c.gradient(hex(0xb8713d), hex(0x8a5230));
-    c.glow(w * 0.3, h * 0.25, 260, hex(0xfff3c0, 0.45));
-    c.glow(w * 0.75, h * 0.3, 220, hex(0xfff3c0, 0.35));
-    for (double x : {w * 0.3, w * 0.75}) {
-        c.line(x, 0, x, 60, woodDark, 3);
-        c.ellipse(x, 84, 40, 28);
-        c.shade(hex(0xffd070), 3);
+    for (double x = -200; x < w + 200; x += 140)
+        c.line(x, floorY, x + 120, h, hex(0x7a4020, 0.5), 3);
+    // The window on the sea.
+    double wx = w / 2, wy = 60, ww = 420, wh = 260;
+    c.roundRect(wx - ww / 2 - 16, wy - 16, ww + 32, wh + 32, 18);
+    c.shade(wood, 4, 0.2);
+    c.push();
+    c.roundRect(wx - ww / 2, wy, ww, wh, 8);
+    c.clipToPath();
+    c.gradient(hex(0x7fd0f7), hex(0xdff4ff));
+    c.roundRect(wx - ww / 2, wy + wh * 0.62, ww, wh, 0);
+    c.gradient(hex(0x2f9fd8), hex(0x58c0ea));
+    cloud(c, wx - 110, wy + 60, 0.8);
+    cloud(c, wx + 120, wy + 90, 0.6);
+    c.circle(wx + 150, wy + 50, 26);
+    c.shade(hex(0xffd23a), 0, 0.3);
+    c.pop();
+    c.line(wx, wy, wx, wy + wh, wood, 8);
+    c.line(wx - ww / 2, wy + wh / 2, wx + ww / 2, wy + wh / 2, wood, 8);
+    c.roundRect(wx - ww / 2 - 30, wy + wh + 10, ww + 60, 18, 6);
+    c.shade(wood, 3);
+    plantPot(c, wx - 150, wy + wh + 12, 0.9, hex(0xd46a3a));
+    plantPot(c, wx + 150, wy + wh + 12, 0.9, hex(0xd46a3a));
+    // Shelves with jars and bowls on both walls.
+    for (double sx : {w * 0.14, w * 0.86}) {
+        for (int row = 0; row < 2; ++row) {
+            double sy = 170 + row * 120;
+            c.roundRect(sx - 130, sy, 260, 14, 5);
+            c.shade(wood, 3);
+            for (int i = 0; i < 4; ++i) {
+                double x = sx - 96 + i * 64;
+                c.roundRect(x - 20, sy - 50 + (i % 2) * 10, 40, 50 - (i % 2) * 10, 10);
+                c.shade(i % 3 == 0 ? hex(0xf7b3a0) : i % 3 == 1 ? hex(0xe8f6ff) : hex(0xf7d36a), 2.5);
+            }
+        }
+    }
+    // Warm lamps.
+    for (double x : {w * 0.3, w * 0.7}) {
+        c.glow(x, 110, 200, hex(0xfff3c0, 0.35));
+        c.line(x, 0, x, 70, woodDark, 3);
+        lantern(c, x, 100, 1.6, red);
     }
 }
 

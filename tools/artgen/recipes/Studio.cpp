@@ -253,7 +253,7 @@ ART_RECIPE(rice_ball) {
 }
 
 ART_RECIPE(role_part) {
-    std::string part = p.param("part");
+    std::string part = choice(p, "part", {"body", "head", "arm", "blink"});
     Look look = heroine();
     if (part == "body") {
         fitBox(c, 230, 270, 2);
@@ -291,13 +291,14 @@ ART_RECIPE(customer_body) {
 }
 
 ART_RECIPE(customer_head) {
-    fitBox(c, 210, 210, 2);
+    // Room for twin tails and curls at the sides.
+    fitBox(c, 236, 224, 2);
     c.translate(0, 14);
     drawHead(c, customerLook(int(p.number("look"))), Mood::Calm, false);
 }
 
 ART_RECIPE(face) {
-    std::string mood = p.param("mood");
+    std::string mood = choice(p, "mood", {"Normal", "Blink", "Angry", "Happy"});
     fitBox(c, 120, 84, 1);
     c.translate(0, -16);
     Mood m = mood == "Angry" ? Mood::Angry : mood == "Happy" ? Mood::Happy : Mood::Calm;
@@ -306,7 +307,7 @@ ART_RECIPE(face) {
 
 ART_RECIPE(emote) {
     fitBox(c, 60, 60, 1);
-    if (p.param("kind") == "heart") {
+    if (choice(p, "kind", {"heart", "angry"}) == "heart") {
         cairo_t* cr = c.cr();
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 24);
@@ -399,7 +400,7 @@ ART_RECIPE(bamboo_lid) {
 }
 
 ART_RECIPE(piece) {
-    std::string food = p.param("food");
+    std::string food = choice(p, "food", {"Boluo", "Luobo", "Qingjiao", "Yoyu", "ShanBei", "PangXie"});
     fitBox(c, 40, 40, 1);
     c.scale(1.5, 1.5);
     // The piece functions place their first piece off centre; move it back to the middle.
@@ -413,8 +414,16 @@ ART_RECIPE(piece) {
         c.translate(16, -4), squidPieces(c, 1);
     else if (food == "ShanBei")
         scallop(c, 0.4);
-    else
-        crab(c, 0.32);
+    else {
+        // A crab claw: the arm and the two pincers.
+        c.push();
+        c.rotate(-30);
+        c.roundRect(-12, 2, 9, 6, 3);
+        c.shade(hex(0xf05a32), 1.5, 0);
+        c.smoothShape({{-4, 0}, {4, -8}, {12, -6}, {8, -1}, {12, 4}, {4, 8}});
+        c.shade(hex(0xf05a32), 1.5, 0.4);
+        c.pop();
+    }
 }
 
 ART_RECIPE(flash) {
