@@ -40,6 +40,7 @@ void Label::setString(const std::string& text) {
     if (text == text_ && !letters_.empty())
         return;
     text_ = text;
+    dropLetterNodes();
     letters_ = utf8ToUtf32(text);
     letterVisible_.assign(letters_.size(), true);
     relayout();
@@ -109,7 +110,43 @@ void Label::setLetterVisible(int index, bool visible) {
 }
 
 bool Label::isLetterVisible(int index) const {
-    return index >= 0 && index < int(letterVisible_.size()) && letterVisible_[index];
+    return index >= 0 && index < int(letters_.size()) && letterOpacity(index) > 0;
+}
+
+uint8_t Label::letterOpacity(uint32_t letter) const {
+    if (!letterVisible_[letter])
+        return 0;
+    if (letter < letterNodes_.size() && letterNodes_[letter]) {
+        const Sprite* node = letterNodes_[letter].get();
+        return node->isVisible() ? node->getOpacity() : 0;
+    }
+    return 255;
+}
+
+Sprite* Label::getLetter(int index) {
+    if (index < 0 || index >= int(letters_.size()))
+        return nullptr;
+    if (letterNodes_.size() < letters_.size())
+        letterNodes_.resize(letters_.size());
+    RefPtr<Sprite>& node = letterNodes_[index];
+    if (!node) {
+        node = Sprite::create();
+        // On the letter's first glyph, where a player would point at it.
+        for (const PlacedGlyph& glyph : layout_.glyphs)
+            if (glyph.letter == uint32_t(index)) {
+                node->setPosition(glyph.pen + Vec2(float(outlineWidth_), float(outlineWidth_)));
+                break;
+            }
+        addChild(node.get());
+    }
+    return node.get();
+}
+
+void Label::dropLetterNodes() {
+    for (RefPtr<Sprite>& node : letterNodes_)
+        if (node)
+            node->removeFromParent();
+    letterNodes_.clear();
 }
 
 void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int outline, Vec2 shift,
@@ -124,7 +161,8 @@ void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int o
     };
     const Vec2 origin = shift + Vec2(float(outlineWidth_), float(outlineWidth_));
     for (const PlacedGlyph& placed : layout_.glyphs) {
-        if (!letterVisible_[placed.letter])
+        const uint8_t letterAlpha = letterOpacity(placed.letter);
+        if (letterAlpha == 0)
             continue;
         const GlyphImage& image = font_->glyphImage(placed.glyph, outline);
         if (!image.atlas)
@@ -135,11 +173,12 @@ void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int o
         const float x0 = origin.x + placed.pen.x + image.left, y1 = origin.y + placed.pen.y + image.top;
         const float x1 = x0 + image.width, y0 = y1 - image.height;
         const Rect& uv = image.texCoords;
+        const Color4B c(color.r, color.g, color.b, scaled(color.a, letterAlpha));
         const int base = int(scratchVertices_.size());
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y0)), color, Vec2(uv.minX(), uv.maxY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y0)), color, Vec2(uv.maxX(), uv.maxY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y1)), color, Vec2(uv.minX(), uv.minY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y1)), color, Vec2(uv.maxX(), uv.minY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y0)), c, Vec2(uv.minX(), uv.maxY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y0)), c, Vec2(uv.maxX(), uv.maxY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y1)), c, Vec2(uv.minX(), uv.minY())});
+        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y1)), c, Vec2(uv.maxX(), uv.minY())});
         scratchIndices_.insert(scratchIndices_.end(),
                                {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     }

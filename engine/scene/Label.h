@@ -9,6 +9,7 @@
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Font.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextLayout.h"
 
 #include <string>
@@ -55,6 +56,10 @@ public:
     int getStringLength() const { return int(letters_.size()); }
     void setLetterVisible(int index, bool visible);
     bool isLetterVisible(int index) const;
+    // A node standing for one letter, made on first use and placed on it: its visibility and
+    // opacity show or hide and fade the letter, so actions (delay, show, fade) can type a text.
+    // Null outside 0..length-1. Setting a new text drops these nodes.
+    Sprite* getLetter(int index);
     // The lines the text was broken into.
     size_t getStringNumLines() const { return layout_.lineWidths.size(); }
 
@@ -71,6 +76,9 @@ protected:
 
 private:
     void relayout();
+    void dropLetterNodes();
+    // The letter's opacity factor 0..255; 0 when hidden.
+    uint8_t letterOpacity(uint32_t letter) const;
     // One pass over the glyphs: outline pictures or fill pictures, moved and coloured.
     void emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int outline, Vec2 shift,
                     Color4B color);
@@ -79,6 +87,7 @@ private:
     std::string text_;
     std::u32string letters_;
     std::vector<bool> letterVisible_;
+    std::vector<RefPtr<Sprite>> letterNodes_; // by letter, null until asked for
     std::string fontFile_;
     float fontSize_ = 0;
     TextLayoutOptions options_;

@@ -10,6 +10,16 @@ namespace testing_support {
 
 using namespace engine;
 
+Image solidImage(int width, int height, Rgba color) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.reserve(size_t(width) * height * 4);
+    for (int i = 0; i < width * height; ++i)
+        image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
+    return image;
+}
+
 Image renderNode(Node* root, int width, int height, Color4B clear) {
     auto renderer = SdlRenderer::createSoftware(width, height);
     if (!renderer)

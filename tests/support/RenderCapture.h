@@ -16,6 +16,9 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// A picture of one colour.
+engine::Image solidImage(int width, int height, Rgba color);
+
 // Visits the node as the root of the world and draws it on a cleared target.
 engine::Image renderNode(engine::Node* root, int width, int height,
                          engine::Color4B clear = engine::Color4B(0, 0, 0, 255));

@@ -6,11 +6,15 @@ using namespace engine;
 
 TEST(Rect, EdgesCountAsInside) {
     Rect r(10, 20, 100, 50);
-    struct Case { Vec2 p; bool inside; } cases[] = {
-        {{10, 20}, true},   {{110, 70}, true},  {{10, 45}, true},    {{60, 70}, true},
+    struct Case {
+        Vec2 p;
+        bool inside;
+    } cases[] = {
+        {{10, 20}, true},     {{110, 70}, true},      {{10, 45}, true},      {{60, 70}, true},
         {{9.99f, 45}, false}, {{110.01f, 45}, false}, {{60, 19.99f}, false}, {{60, 70.01f}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
 }
 
 TEST(AffineTransform, ComposesAndInverts) {

@@ -2,6 +2,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,9 @@
 #include <thread>
 
 using namespace engine;
+using testing_support::solidImage;
 
 namespace {
-Image solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    for (int i = 0; i < w * h; ++i)
-        image.pixels.insert(image.pixels.end(), {r, g, b, 255});
-    return image;
-}
-
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,7 +45,7 @@ protected:
 } // namespace
 
 TEST_F(TextureCacheTest, SynchronousLoadIsCachedByName) {
-    write("a.png", solid(3, 2, 10, 20, 30));
+    write("a.png", solidImage(3, 2, {10, 20, 30, 255}));
     Texture* first = cache_.addImage("a.png");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->width(), 3);
@@ -66,7 +59,7 @@ TEST_F(TextureCacheTest, SynchronousLoadIsCachedByName) {
 }
 
 TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
-    Image image = solid(4, 4, 1, 2, 3);
+    Image image = solidImage(4, 4, {1, 2, 3, 255});
     image.pixels[5] = 200;
     write("sheet.png", image);
     write("sheet.qdn", image, true);
@@ -83,7 +76,7 @@ TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
 TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
     EXPECT_EQ(cache_.completionMode(), TextureCache::CompletionMode::Deterministic) << "the default";
     for (int i = 0; i < 3; ++i)
-        write("p" + std::to_string(i) + ".qdn", solid(i + 1, 1, 0, 0, 0), true);
+        write("p" + std::to_string(i) + ".qdn", solidImage(i + 1, 1, {0, 0, 0, 255}), true);
     std::mutex decodeMutex;
     std::vector<std::thread::id> decodeThreads;
     cache_.setDecodeObserver([&](const std::string&) {
@@ -109,8 +102,8 @@ TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
 }
 
 TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
-    write("a.png", solid(1, 1, 0, 0, 0));
-    write("b.png", solid(2, 1, 0, 0, 0));
+    write("a.png", solidImage(1, 1, {0, 0, 0, 255}));
+    write("b.png", solidImage(2, 1, {0, 0, 0, 255}));
     std::vector<std::string> order;
     cache_.addImageAsync("a.png", [&](Texture*) {
         order.push_back("a");
@@ -125,7 +118,7 @@ TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
 TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrder) {
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     for (int i = 0; i < 4; ++i)
-        write("s" + std::to_string(i) + ".png", solid(i + 1, 1, 0, 0, 0));
+        write("s" + std::to_string(i) + ".png", solidImage(i + 1, 1, {0, 0, 0, 255}));
     cache_.addImage("s3.png"); // already cached: finished at once
     const auto mainThread = std::this_thread::get_id();
     std::vector<int> widths;
@@ -158,17 +151,17 @@ TEST_F(TextureCacheTest, UnreadablePictureCompletesWithNull) {
 
 TEST_F(TextureCacheTest, ReloadReadsFilesAgainAndUnscramblesQdnAnywhereInThePath) {
     std::filesystem::create_directories(dir_ / "x.qdn.d");
-    write("x.qdn.d/inner.png", solid(2, 2, 5, 5, 5), true);
-    write("plain.png", solid(2, 2, 9, 9, 9));
+    write("x.qdn.d/inner.png", solidImage(2, 2, {5, 5, 5, 255}), true);
+    write("plain.png", solidImage(2, 2, {9, 9, 9, 255}));
     // Loaded through the ordinary rule the inner file is not unscrambled, so seed the cache by
     // writing it plain first, then replace both files on disk.
-    write("x.qdn.d/inner.png", solid(2, 2, 5, 5, 5));
+    write("x.qdn.d/inner.png", solidImage(2, 2, {5, 5, 5, 255}));
     Texture* inner = cache_.addImage("x.qdn.d/inner.png");
     Texture* plain = cache_.addImage("plain.png");
     ASSERT_TRUE(inner && plain);
     uint64_t before = inner->version();
-    write("x.qdn.d/inner.png", solid(2, 2, 77, 77, 77), true);
-    write("plain.png", solid(2, 2, 88, 88, 88));
+    write("x.qdn.d/inner.png", solidImage(2, 2, {77, 77, 77, 255}), true);
+    write("plain.png", solidImage(2, 2, {88, 88, 88, 255}));
     cache_.reloadAllTextures();
     EXPECT_GT(inner->version(), before);
     EXPECT_EQ(inner->pixels()[0], 77);

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/DrawList.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,7 @@ protected:
 };
 
 Texture* solidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    Image image;
-    image.width = image.height = 4;
-    for (int i = 0; i < 16; ++i)
-        image.pixels.insert(image.pixels.end(), {r, g, b, a});
-    return Texture::create(std::move(image));
+    return Texture::create(testing_support::solidImage(4, 4, {r, g, b, a}));
 }
 } // namespace
 

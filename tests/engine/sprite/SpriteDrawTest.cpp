@@ -13,18 +13,10 @@ using namespace engine;
 using testing_support::pixelAt;
 using testing_support::renderNode;
 using testing_support::Rgba;
+using testing_support::solidImage;
 
 namespace {
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kGreen{0, 255, 0, 255};
-
-Image solidImage(int w, int h, Rgba c) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    for (int i = 0; i < w * h; ++i)
-        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
-    return image;
-}
 
 void paint(Image& image, int x, int y, Rgba c) {
     uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];

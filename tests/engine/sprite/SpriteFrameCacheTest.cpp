@@ -3,22 +3,16 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
 #include "engine/platform/TextureCache.h"
+#include "support/RenderCapture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_support::solidImage;
 using testing_support::TempDir;
 
 namespace {
-Image blank(int w, int h) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(size_t(w) * h * 4, 255);
-    return image;
-}
-
 ValueMap frameEntry(int x, int y, int w, int h, bool rotated, double ox, double oy, int sw, int sh) {
     return ValueMap{
         {"x", x},        {"y", y},        {"width", w},        {"height", h},       {"rotated", rotated},
@@ -45,7 +39,7 @@ protected:
 
 // A list written with the dictionary writer comes back frame by frame.
 TEST_F(SpriteFrameCacheTest, FrameListRoundTripsThroughTheDictionaryWriter) {
-    writeSheet("PublicRes/PublicResPlist.qdn", blank(64, 32));
+    writeSheet("PublicRes/PublicResPlist.qdn", solidImage(64, 32, {255, 255, 255, 255}));
     ValueMap frames{{"PublicRes/Btn_Green_Com.png", frameEntry(2, 4, 20, 10, false, 1.5, -2, 24, 16)},
                     {"PublicRes/Turned.png", frameEntry(30, 0, 8, 12, true, 0, 0, 8, 12)}};
     ValueMap metadata{
@@ -88,7 +82,7 @@ TEST_F(SpriteFrameCacheTest, UsesTheTextureGivenAndSkipsFramesOutsideIt) {
     <key>texture</key><string>nowhere.qdn</string></dict>
 </dict></plist>)";
     dir_.write("A/list.plist", xml);
-    Texture* texture = Texture::create(blank(8, 8));
+    Texture* texture = Texture::create(solidImage(8, 8, {255, 255, 255, 255}));
     SpriteFrameCache& cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("A/list.plist", texture));
     ASSERT_NE(cache.getSpriteFrameByName("A/in.png"), nullptr);

@@ -1,4 +1,7 @@
 #include "engine/scene/Label.h"
+#include "engine/action/Actions.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +142,39 @@ TEST_F(LabelTest, MaxLineWidthAndAlignmentShapeTheBox) {
     EXPECT_EQ(label->getStringNumLines(), 1u);
     EXPECT_EQ(label->getStringLength(), 1);
     EXPECT_EQ(Label::createWithTTF("x", "GameFonts/Missing.ttf", 20), nullptr);
+}
+
+// The story scene's typing: every letter hidden, then shown one after another by actions.
+TEST_F(LabelTest, LettersTypeInThroughActionsOnTheirNodes) {
+    Director* director = Director::getInstance();
+    director->reset();
+    Scene* scene = Scene::create();
+    Label* label = Label::createWithTTF("abcd", kLatin, 20);
+    scene->addChild(label);
+    director->runWithScene(scene);
+    director->mainLoop(0);
+    for (int i = 0; i < label->getStringLength(); ++i) {
+        Sprite* letter = label->getLetter(i);
+        ASSERT_NE(letter, nullptr);
+        letter->setVisible(false);
+        letter->runAction(Sequence::create(DelayTime::create(0.1f * float(i + 1)), Show::create(), nullptr));
+    }
+    EXPECT_EQ(label->getLetter(4), nullptr);
+    auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i < label->getStringLength(); ++i)
+            count += label->isLetterVisible(i);
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    for (int frame = 0; frame < 13; ++frame)
+        director->mainLoop(1.0f / 60); // 0.2 s and a frame
+    EXPECT_EQ(shown(), 2);
+    label->getLetter(3)->setOpacity(0);
+    for (int frame = 0; frame < 20; ++frame)
+        director->mainLoop(1.0f / 60);
+    EXPECT_EQ(shown(), 3) << "a letter faded to nothing is not shown";
+    label->setString("xy");
+    EXPECT_EQ(shown(), 2) << "a new text starts fully shown";
+    director->reset();
 }

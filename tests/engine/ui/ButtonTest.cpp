@@ -12,28 +12,20 @@ using namespace engine;
 using testing_support::pixelAt;
 using testing_support::renderNode;
 using testing_support::Rgba;
+using testing_support::solidImage;
 using Type = ui::Widget::TouchEventType;
 
 namespace {
-Image solid(int w, int h, Rgba c) {
-    Image image;
-    image.width = w;
-    image.height = h;
-    for (int i = 0; i < w * h; ++i)
-        image.pixels.insert(image.pixels.end(), {c.r, c.g, c.b, c.a});
-    return image;
-}
-
 class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         director_->reset();
         SpriteFrameCache& frames = SpriteFrameCache::getInstance();
-        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solid(40, 20, {255, 0, 0, 255}))),
+        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solidImage(40, 20, {255, 0, 0, 255}))),
                               "Btn/normal.png");
-        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solid(40, 20, {0, 255, 0, 255}))),
+        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solidImage(40, 20, {0, 255, 0, 255}))),
                               "Btn/pressed.png");
-        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solid(40, 20, {90, 90, 90, 255}))),
+        frames.addSpriteFrame(SpriteFrame::create(Texture::create(solidImage(40, 20, {90, 90, 90, 255}))),
                               "Btn/off.png");
         scene_ = Scene::create();
         director_->runWithScene(scene_);

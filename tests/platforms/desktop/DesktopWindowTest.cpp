@@ -1,0 +1,111 @@
+// The window loop on SDL's dummy video driver: no display, but real SDL events, a real window
+// renderer and the application's hooks.
+#include "DesktopWindow.h"
+
+#include "engine/platform/Image.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/BackKey.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventListener.h"
+#include "engine/runtime/Touch.h"
+#include "engine/runtime/View.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Records the life-cycle calls; its first scene is red and records the touches it gets.
+class RecordingApplication : public Application {
+public:
+    std::vector<std::string> calls;
+
+    void initContextAttributes() override {}
+    bool applicationDidFinishLaunching() override {
+        Director* director = Director::getInstance();
+        director->setView(createView("test"));
+        Scene* scene = Scene::create();
+        LayerColor* red = LayerColor::create(Color4B(255, 0, 0, 255), 2000, 2000);
+        scene->addChild(red);
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* t, Event*) {
+            calls.push_back("began " + std::to_string(int(t->getLocation().x)) + " " +
+                            std::to_string(int(t->getLocation().y)));
+            return true;
+        };
+        listener->onTouchEnded = [this](Touch*, Event*) { calls.push_back("ended"); };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, red);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushWindow(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+TEST(DesktopWindow, MouseKeysAndFocusReachTheGameAndTheLastFrameIsSaved) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing_support::TempDir dir;
+    RecordingApplication app;
+    int backPresses = 0;
+    setBackKeyHandler([&] { ++backPresses; });
+    WindowRunOptions options;
+    options.frameSize = Size(320, 200);
+    options.frames = 6;
+    options.screenshotFile = dir.file("shot.png");
+    int status = runWindowed(options, [&] {
+        app.initContextAttributes();
+        app.applicationDidFinishLaunching();
+        // Waiting for the first frame's input step.
+        pushMouse(SDL_MOUSEBUTTONDOWN, 30, 50);
+        pushMouse(SDL_MOUSEBUTTONUP, 30, 50);
+        pushKey(SDLK_ESCAPE);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        return true;
+    });
+    setBackKeyHandler(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(backPresses, 1);
+    // Pixel (30, 50) from the top-left of a 200-high frame is design (30, 150), y up.
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "began 30 150", "ended"}));
+    auto shot = Image::load(options.screenshotFile);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 320);
+    EXPECT_EQ(shot->height, 200);
+    EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4], 255);
+    EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4 + 1], 0);
+}
