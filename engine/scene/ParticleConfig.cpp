@@ -64,13 +64,18 @@ public:
         return v.empty() ? fallback : Vec2(v[0], v[1]);
     }
 
-    ParticleColor color(const char* key, ParticleColor fallback) {
+    // keepAllowed: a channel may be ParticleColor::kKeepStart.
+    ParticleColor color(const char* key, ParticleColor fallback, bool keepAllowed = false) {
         std::vector<float> v = numbers(key, 4);
         if (v.empty())
             return fallback;
-        for (float c : v)
+        for (float c : v) {
+            if (keepAllowed && c == ParticleColor::kKeepStart)
+                continue;
             if (c < 0 || c > 1)
-                throw ConfigError{std::string(key) + ": channels are 0..1"};
+                throw ConfigError{std::string(key) +
+                                  (keepAllowed ? ": channels are 0..1 or -1" : ": channels are 0..1")};
+        }
         return {v[0], v[1], v[2], v[3]};
     }
 
@@ -134,7 +139,7 @@ ParticleConfig read(Reader& r) {
     c.endSize = r.varied("endSize", "endSizeVariance", c.endSize);
     c.startColor = r.color("startColor", c.startColor);
     c.startColorVariance = r.color("startColorVariance", c.startColorVariance);
-    c.endColor = r.color("endColor", c.endColor);
+    c.endColor = r.color("endColor", c.endColor, true);
     c.endColorVariance = r.color("endColorVariance", c.endColorVariance);
     c.startSpin = r.varied("startSpin", "startSpinVariance", c.startSpin);
     c.endSpinGiven = r.find("endSpin") != nullptr;

@@ -13,6 +13,8 @@ namespace engine {
 
 // Colour channels as fractions 0..1, so that variances and per-second changes stay smooth.
 struct ParticleColor {
+    // In an end colour: the channel ends where the particle's start colour had it.
+    static constexpr float kKeepStart = -1;
     float r = 1, g = 1, b = 1, a = 1;
 };
 

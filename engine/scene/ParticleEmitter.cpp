@@ -54,7 +54,16 @@ void ParticleEmitter::emitOne(Vec2 origin) {
     const float r1 = randomMinus1To1(), g1 = randomMinus1To1(), b1 = randomMinus1To1(),
                 a1 = randomMinus1To1();
     p.color = varyColor(config_.startColor, sv, r0, g0, b0, a0);
-    const ParticleColor end = varyColor(config_.endColor, ev, r1, g1, b1, a1);
+    ParticleColor end = varyColor(config_.endColor, ev, r1, g1, b1, a1);
+    const ParticleColor& wanted = config_.endColor;
+    if (wanted.r == ParticleColor::kKeepStart)
+        end.r = p.color.r;
+    if (wanted.g == ParticleColor::kKeepStart)
+        end.g = p.color.g;
+    if (wanted.b == ParticleColor::kKeepStart)
+        end.b = p.color.b;
+    if (wanted.a == ParticleColor::kKeepStart)
+        end.a = p.color.a;
     const float life = p.timeToLive;
     p.colorPerSecond = {(end.r - p.color.r) / life, (end.g - p.color.g) / life, (end.b - p.color.b) / life,
                         (end.a - p.color.a) / life};

@@ -67,6 +67,8 @@ Node* buildNode(const NodeFileNode& description) {
     node->setOpacity(description.opacity);
     node->setVisible(description.visible);
     node->setColor(description.color);
+    node->setCascadeOpacityEnabled(description.cascadeOpacity);
+    node->setCascadeColorEnabled(description.cascadeColor);
     for (const NodeFileNode& child : description.children)
         node->addChild(buildNode(child), child.zOrder);
     return node;
@@ -83,7 +85,13 @@ std::shared_ptr<const NodeFileDescription> NodeFile::description(const std::stri
         logError("Node file %s: not found", path.c_str());
         return nullptr;
     }
-    NodeFileParseResult result = parseNodeFile(FileUtils::getInstance().getStringFromFile(fullPath));
+    std::optional<std::vector<uint8_t>> bytes = FileUtils::readWholeFile(fullPath);
+    if (!bytes) {
+        logError("Node file %s: cannot be read", path.c_str());
+        return nullptr;
+    }
+    NodeFileParseResult result =
+        parseNodeFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!result.description) {
         logError("Node file %s: %s", path.c_str(), result.error.c_str());
         return nullptr;

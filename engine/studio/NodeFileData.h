@@ -36,6 +36,9 @@ struct NodeFileNode {
     uint8_t opacity = 255;
     bool visible = true;
     Color3B color = Color3B::WHITE;
+    // On by default: the game fades and tints a loaded node file as one picture.
+    bool cascadeOpacity = true;
+    bool cascadeColor = true;
 
     // Sprites: the picture (empty name: a sprite without one), flips and blend.
     PictureRef picture;
@@ -49,6 +52,9 @@ struct NodeFileNode {
 
     std::vector<Track> tracks;
     std::vector<NodeFileNode> children;
+
+    // This node or one below it has a track.
+    bool isAnimated() const;
 };
 
 struct NodeFileDescription {

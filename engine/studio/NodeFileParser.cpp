@@ -104,6 +104,17 @@ std::string_view required(const pugi::xml_node& at, const char* name) {
     return attr(at, name);
 }
 
+// Optional attributes: the value is left as it is when the attribute is absent.
+void readFloat(const pugi::xml_node& at, const char* name, float& value) {
+    if (has(at, name))
+        value = parseFloat(at, name, attr(at, name));
+}
+
+void readBool(const pugi::xml_node& at, const char* name, bool& value) {
+    if (has(at, name))
+        value = parseBool(at, name, attr(at, name));
+}
+
 Interpolation parseInterpolation(const pugi::xml_node& at) {
     if (!has(at, "interpolation"))
         return Interpolation::Linear;
@@ -231,25 +242,24 @@ struct NodeParser {
                 fail(e, "give either scale or scaleX/scaleY");
             node.scaleX = node.scaleY = parseFloat(e, "scale", attr(e, "scale"));
         }
-        if (has(e, "scaleX"))
-            node.scaleX = parseFloat(e, "scaleX", attr(e, "scaleX"));
-        if (has(e, "scaleY"))
-            node.scaleY = parseFloat(e, "scaleY", attr(e, "scaleY"));
-        if (has(e, "rotation"))
-            node.rotation = parseFloat(e, "rotation", attr(e, "rotation"));
+        readFloat(e, "scaleX", node.scaleX);
+        readFloat(e, "scaleY", node.scaleY);
+        readFloat(e, "rotation", node.rotation);
         if (has(e, "opacity"))
             node.opacity = static_cast<uint8_t>(parseInt(e, "opacity", attr(e, "opacity"), 0, 255));
-        if (has(e, "visible"))
-            node.visible = parseBool(e, "visible", attr(e, "visible"));
+        readBool(e, "visible", node.visible);
         if (has(e, "color"))
             node.color = parseColor(e, "color", attr(e, "color"));
+        readBool(e, "cascadeOpacity", node.cascadeOpacity);
+        readBool(e, "cascadeColor", node.cascadeColor);
     }
 
     void parseKindSpecific(const pugi::xml_node& e, NodeFileNode& node) {
         switch (node.kind) {
         case NodeFileNode::Kind::Node:
-            checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "size"});
+            checkAttributes(e,
+                            {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY", "rotation",
+                             "opacity", "visible", "color", "cascadeOpacity", "cascadeColor", "size"});
             if (has(e, "size")) {
                 std::vector<float> s = parseList(e, "size", attr(e, "size"), 2);
                 if (s[0] < 0 || s[1] < 0)
@@ -258,14 +268,14 @@ struct NodeParser {
             }
             break;
         case NodeFileNode::Kind::Sprite:
-            checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "spriteFrame", "file", "flipX",
-                                "flipY", "blend"});
+            checkAttributes(
+                e,
+                {"name",         "tag",         "z",        "x",       "y",       "anchor", "scale",
+                 "scaleX",       "scaleY",      "rotation", "opacity", "visible", "color",  "cascadeOpacity",
+                 "cascadeColor", "spriteFrame", "file",     "flipX",   "flipY",   "blend"});
             node.picture = parsePicture(e, false);
-            if (has(e, "flipX"))
-                node.flipX = parseBool(e, "flipX", attr(e, "flipX"));
-            if (has(e, "flipY"))
-                node.flipY = parseBool(e, "flipY", attr(e, "flipY"));
+            readBool(e, "flipX", node.flipX);
+            readBool(e, "flipY", node.flipY);
             if (has(e, "blend")) {
                 std::string_view blend = attr(e, "blend");
                 if (blend != "alpha" && blend != "additive")
@@ -275,7 +285,8 @@ struct NodeParser {
             break;
         case NodeFileNode::Kind::Label:
             checkAttributes(e, {"name", "tag", "z", "x", "y", "anchor", "scale", "scaleX", "scaleY",
-                                "rotation", "opacity", "visible", "color", "text", "font", "fontSize"});
+                                "rotation", "opacity", "visible", "color", "cascadeOpacity", "cascadeColor",
+                                "text", "font", "fontSize"});
             node.text = attr(e, "text");
             node.font = required(e, "font");
             if (has(e, "fontSize"))
@@ -319,21 +330,12 @@ struct NodeParser {
     }
 };
 
-bool hasTracks(const NodeFileNode& node) {
-    if (!node.tracks.empty())
-        return true;
-    for (const NodeFileNode& child : node.children)
-        if (hasTracks(child))
-            return true;
-    return false;
-}
-
 // Timelines find their nodes by the path of names from the root, so every node on the way to
 // an animated node needs a name of its own among its siblings.
 void checkAnimatedNamesUnique(const NodeFileNode& node, const std::string& path) {
     std::set<std::string> seen;
     for (const NodeFileNode& child : node.children) {
-        if (!hasTracks(child))
+        if (!child.isAnimated())
             continue;
         if (child.name.empty())
             throw ParseError{"an animated node (or a parent of one) under \"" + path + "\" has no name"};
@@ -392,13 +394,6 @@ NodeFileDescription parseDocument(const pugi::xml_node& root) {
 }
 
 } // namespace
-
-const AnimationInfo* NodeFileDescription::findAnimation(const std::string& name) const {
-    for (const AnimationInfo& info : animations)
-        if (info.name == name)
-            return &info;
-    return nullptr;
-}
 
 NodeFileParseResult parseNodeFile(std::string_view text) {
     pugi::xml_document document;

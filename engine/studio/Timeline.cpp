@@ -49,15 +49,6 @@ void applyValue(Node* node, TrackProperty property, const KeyValue& value) {
     }
 }
 
-bool hasTracks(const NodeFileNode& node) {
-    if (!node.tracks.empty())
-        return true;
-    for (const NodeFileNode& child : node.children)
-        if (hasTracks(child))
-            return true;
-    return false;
-}
-
 } // namespace
 
 Timeline* Timeline::create(std::shared_ptr<const NodeFileDescription> file) {
@@ -119,7 +110,7 @@ void Timeline::bind(const NodeFileNode& description, Node* node) {
     for (const Track& track : description.tracks)
         bindings_.push_back({&track, node, {}});
     for (const NodeFileNode& child : description.children) {
-        if (!hasTracks(child))
+        if (!child.isAnimated())
             continue;
         // The game may have removed or renamed a node: its tracks then have nothing to move.
         if (Node* match = node->getChildByName(child.name))

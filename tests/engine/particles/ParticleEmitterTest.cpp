@@ -159,3 +159,21 @@ TEST(ParticleEmitter, ParticlesFallShrinkAndFadeOverTheirLives) {
     EXPECT_NEAR(p.color.a, 0.5f, 0.03f);
     EXPECT_NEAR(p.color.g, 0.5f, 0.03f);
 }
+
+TEST(ParticleEmitter, EndColourChannelsMayKeepTheStartColour) {
+    ParticleConfig c = burst();
+    c.startColor = {0.5f, 0.5f, 0.5f, 1};
+    c.startColorVariance = {0.5f, 0.5f, 0.5f, 0};
+    c.endColor = {ParticleColor::kKeepStart, ParticleColor::kKeepStart, ParticleColor::kKeepStart, 0};
+    c.life = {1, 0};
+    ParticleEmitter emitter(c, 5);
+    emitter.update(1.0f / 60.0f, Vec2());
+    ASSERT_FALSE(emitter.particles().empty());
+    const ParticleColor start = emitter.particles()[0].color;
+    for (int i = 0; i < 29; ++i)
+        emitter.update(1.0f / 60.0f, Vec2());
+    const ParticleColor later = emitter.particles()[0].color;
+    EXPECT_FLOAT_EQ(later.r, start.r);
+    EXPECT_FLOAT_EQ(later.b, start.b);
+    EXPECT_NEAR(later.a, 0.5f, 0.03f);
+}

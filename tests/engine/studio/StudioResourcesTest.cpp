@@ -177,3 +177,80 @@ TEST_F(StudioResourcesTest, EveryPictureTheFilesNameIsInResources) {
     for (const std::string& picture : pictures)
         EXPECT_TRUE(FileUtils::getInstance().isFileExist(picture)) << picture;
 }
+
+namespace {
+
+// Plays a node file's animation (empty: the whole timeline) once to its end on a fresh node.
+RefPtr<Node> playedToTheEnd(Scene* scene, const std::string& path, const std::string& animation) {
+    RefPtr<Node> node = NodeFile::load(path);
+    RefPtr<Timeline> timeline = NodeFile::loadTimeline(path);
+    if (!node || !timeline)
+        return nullptr;
+    scene->addChild(node.get());
+    node->runAction(timeline.get());
+    if (animation.empty())
+        timeline->gotoFrameAndPlay(0, false);
+    else
+        timeline->play(animation, false);
+    for (int i = 0; i < 2000 && node->getNumberOfRunningActions() > 0; ++i)
+        Director::getInstance()->mainLoop(1.0f / 60.0f);
+    return node;
+}
+
+// Sprites that still show: visible and not shrunk to nothing all the way up, not fully transparent.
+int showingSprites(Node* node, bool parentShows = true) {
+    const bool shows = parentShows && node->isVisible() && node->getScaleX() != 0 && node->getScaleY() != 0;
+    int count = shows && dynamic_cast<Sprite*>(node) && node->getDisplayedOpacity() > 0 ? 1 : 0;
+    for (Node* child : node->getChildren())
+        count += showingSprites(child, shows);
+    return count;
+}
+
+} // namespace
+
+// The game leaves these nodes where they are after playing them (or removes them only later),
+// so they must end showing nothing.
+TEST_F(StudioResourcesTest, VanishingAnimationsEndWithNothingShowing) {
+    const std::string act = "GameAction/GameSceneAct/";
+    const std::pair<std::string, std::string> cases[] = {
+        {act + "RiceNode.csb", "Vanish"}, {act + "Pot_Cover.csb", "Vanish"},
+        {act + "BambooOpen.csb", ""},     {act + "TableMoneyPopNode.csb", ""},
+        {act + "Rice_Act_Boluo.csb", ""}, {act + "Pot_Act_ShanBei.csb", ""},
+    };
+    for (const auto& [path, animation] : cases) {
+        SCOPED_TRACE(path + " " + animation);
+        RefPtr<Node> node = playedToTheEnd(scene_.get(), path, animation);
+        ASSERT_TRUE(node);
+        EXPECT_EQ(showingSprites(node.get()), 0);
+        node->removeFromParent();
+    }
+}
+
+TEST_F(StudioResourcesTest, CutscenePagesShowTheirPanels) {
+    const std::string cg = "GameAction/HomeScene/GameCG.csb";
+    RefPtr<Node> start = NodeFile::load(cg);
+    RefPtr<Timeline> still = NodeFile::loadTimeline(cg);
+    scene_->addChild(start.get());
+    start->runAction(still.get());
+    still->gotoFrameAndPlay(0, 0, false);
+    EXPECT_EQ(showingSprites(start.get()), 1); // the paper only
+    RefPtr<Node> pageOne = playedToTheEnd(scene_.get(), cg, "1");
+    RefPtr<Node> pageTwo = playedToTheEnd(scene_.get(), cg, "2");
+    for (int panel = 0; panel < 6; ++panel) {
+        SCOPED_TRACE(panel);
+        const std::string name = "Panel" + std::to_string(panel);
+        EXPECT_EQ(pageOne->getChildByName(name)->getDisplayedOpacity() == 255, panel < 4);
+        EXPECT_EQ(pageTwo->getChildByName(name)->getDisplayedOpacity() == 255, panel >= 4);
+    }
+}
+
+TEST_F(StudioResourcesTest, EachRestaurantLevelShowsItsHouseAndStars) {
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        RefPtr<Node> node = playedToTheEnd(scene_.get(), "GameAction/GameSceneAct/RestUpLevel.csb",
+                                           "Level_" + std::to_string(level));
+        for (int house = 0; house < 3; ++house)
+            EXPECT_EQ(node->getChildByName("House" + std::to_string(house))->isVisible(), house == level);
+        EXPECT_EQ(showingSprites(node.get()), 1 + (level + 1)); // the house and level + 1 stars
+    }
+}

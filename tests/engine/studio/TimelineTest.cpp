@@ -1,5 +1,6 @@
 #include "engine/studio/Timeline.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Texture.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
@@ -213,7 +214,7 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     NodeFileParseResult parsed = parseNodeFile(R"(<nodefile format="selvarine-node-1"><node name="R" tag="3">
         <node name="A" tag="31" x="5" y="6" anchor="0.5,0.5" scale="2" rotation="10" opacity="100" visible="false"
               color="1,2,3" z="-1" size="40,20"><sprite name="S" tag="32" z="4" flipX="true" blend="additive"/></node>
-        <node name="B" z="-2"/></node></nodefile>)");
+        <node name="B" z="-2" cascadeOpacity="false"/></node></nodefile>)");
     ASSERT_TRUE(parsed.description);
     RefPtr<Node> root = NodeFile::build(*parsed.description);
     EXPECT_EQ(root->getTag(), 3);
@@ -236,6 +237,11 @@ TEST(NodeFile, BuildsTheTreeWithTagsNamesAndInitialState) {
     EXPECT_EQ(s->getBlendFunc(), BlendFunc::ADDITIVE);
     ASSERT_EQ(root->getChildrenCount(), 2u);
     EXPECT_EQ(root->getChildren()[0]->getName(), "B"); // z-order first
+    EXPECT_TRUE(root->isCascadeOpacityEnabled());
+    EXPECT_TRUE(a->isCascadeColorEnabled());
+    EXPECT_FALSE(root->getChildByName("B")->isCascadeOpacityEnabled());
+    root->setOpacity(0); // fading the node the game got fades the whole picture
+    EXPECT_EQ(s->getDisplayedOpacity(), 0);
     Director::getInstance()->reset();
 }
 
@@ -258,6 +264,12 @@ TEST(NodeFile, MissingOrMalformedFilesAreLoggedAndGiveNull) {
     ASSERT_NE(node, nullptr);
     EXPECT_NE(dynamic_cast<Sprite*>(node->getChildByTag(5)), nullptr);
     EXPECT_TRUE(log.contains("nowhere.png"));
+    // Found through a relative search path as well.
+    const std::vector<std::string> savedPaths = FileUtils::getInstance().getSearchPaths();
+    FileUtils::getInstance().setSearchPaths(
+        {std::filesystem::relative(dir, std::filesystem::current_path()).string()});
+    EXPECT_NE(NodeFile::load("picture.csb"), nullptr);
+    FileUtils::getInstance().setSearchPaths(savedPaths);
     // Parsed once, shared afterwards.
     EXPECT_EQ(NodeFile::description((dir / "picture.csb").string()),
               NodeFile::description((dir / "picture.csb").string()));
