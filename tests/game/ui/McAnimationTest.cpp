@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ui/Button.h"
 #include "ui/McAnimation.h"
@@ -97,7 +98,7 @@ TEST_F(McAnimationTest, UpgradeParticleRemovesItselfWhenDone) {
 }
 
 TEST_F(McAnimationTest, WindowOpensWithItsTaggedPartsAndClosesRemovingItsLayer) {
-    Node* layer = addNode();
+    RefPtr<Node> layer(addNode()); // kept to see it leave its parent
     Node* panel = Node::create();
     layer->addChild(panel);
     Node* bar = Node::create();
@@ -124,7 +125,7 @@ TEST_F(McAnimationTest, WindowOpensWithItsTaggedPartsAndClosesRemovingItsLayer) 
     EXPECT_EQ(bar->getOpacity(), 255);
     EXPECT_EQ(studioPart->getOpacity(), 255);
 
-    McAnimation::CreateExitWin(panel, layer, false);
+    McAnimation::CreateExitWin(panel, layer.get(), false);
     harness().advance(0.3f);
     EXPECT_EQ(layer->getParent(), root_);
     harness().advance(0.15f);
