@@ -1,7 +1,7 @@
+#include "ui/McAudio.h"
 #include "data/GameRecords.h"
 #include "data/PublicDataBase.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "ui/McAudio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ui/TextTables.h"
 #include "data/GameRecords.h"
 #include "data/PublicDataBase.h"
 #include "engine/base/Log.h"
@@ -5,7 +6,6 @@
 #include "support/TempDir.h"
 #include "ui/Language.h"
 #include "ui/NumberText.h"
-#include "ui/TextTables.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +66,17 @@ TEST_F(TextTablesTest, LookupReadsTheTableAfreshAndMissingKeysAreEmpty) {
     EXPECT_TRUE(log_.contains("Npc_Name_8_Lang_3"));
     EXPECT_EQ(TextTables::Lookup("NoSuchTable", "Any"), "");
 
-    resources_.write("GameFonts/SelvaGame.xml",
-                     "<plist version=\"1.0\"><dict><key>Npc_Name_7_Lang_3</key><string>new</string></dict></plist>");
+    resources_.write(
+        "GameFonts/SelvaGame.xml",
+        "<plist version=\"1.0\"><dict><key>Npc_Name_7_Lang_3</key><string>new</string></dict></plist>");
     EXPECT_EQ(TextTables::Lookup("SelvaGame", "Npc_Name_7_Lang_3"), "new");
 }
 
 TEST_F(TextTablesTest, NumberTextsFillOnlyWhatTheirCallersGive) {
     EXPECT_EQ(TextTables::LookupNumbers("SelvaGame", "Decorate_Info_Lang_2", 100, -1), "Day length +100 s");
     EXPECT_EQ(TextTables::LookupNumbers("SelvaGame", "Two_Lang_2", 3, 5), "3 of 5");
-    EXPECT_EQ(TextTables::LookupNumbers("SelvaGame", "Kitchen_Time_Info_Lang_2", 2.5, -1.0), "Cooks in 2.5 s");
+    EXPECT_EQ(TextTables::LookupNumbers("SelvaGame", "Kitchen_Time_Info_Lang_2", 2.5, -1.0),
+              "Cooks in 2.5 s");
 
     // A hostile table value is shown as it stands and logged, never handed to printf.
     EXPECT_EQ(TextTables::LookupNumbers("SelvaGame", "Hostile_Lang_2", 1, -1), "%s%n%d");
@@ -91,20 +93,11 @@ TEST(NumberText, ConversionsAreCheckedAgainstTheNumbers) {
         bool ints;
         const char* expected; // null: refused
     } cases[] = {
-        {"%d coins", true, "42 coins"},
-        {"%5d|%%", true, "   42|%"},
-        {"%-4i.", true, "42  ."},
-        {"100%%", true, "100%"},
-        {"%s", true, nullptr},
-        {"%n", true, nullptr},
-        {"%ld", true, nullptr},
-        {"%f", true, nullptr},
-        {"%d %d", true, nullptr},
-        {"%999d", true, nullptr},
-        {"%.1f s", false, "1.2 s"},
-        {"%g", false, "1.25"},
-        {"%d", false, nullptr},
-        {"trailing %", true, nullptr},
+        {"%d coins", true, "42 coins"}, {"%5d|%%", true, "   42|%"},   {"%-4i.", true, "42  ."},
+        {"100%%", true, "100%"},        {"%s", true, nullptr},         {"%n", true, nullptr},
+        {"%ld", true, nullptr},         {"%f", true, nullptr},         {"%d %d", true, nullptr},
+        {"%999d", true, nullptr},       {"%.1f s", false, "1.2 s"},    {"%g", false, "1.25"},
+        {"%d", false, nullptr},         {"trailing %", true, nullptr},
     };
     for (const Case& c : cases) {
         auto filled = c.ints ? FillNumberText(c.text, one) : FillNumberText(c.text, real);
@@ -118,11 +111,15 @@ TEST(NumberText, ConversionsAreCheckedAgainstTheNumbers) {
 }
 
 TEST(Language, ThousandsFormat) {
-    struct Case { int n; const char* text; } cases[] = {
-        {999, "999"}, {1000, "1,000"}, {1000000, "1,000,000"}, {2147483647, "2,147,483,647"},
-        {0, "0"}, {-5, "-5"}, {-123456, "-123456"}, {1000001, "1,000,001"}, {999999, "999,999"},
+    struct Case {
+        int n;
+        const char* text;
+    } cases[] = {
+        {999, "999"}, {1000, "1,000"},      {1000000, "1,000,000"}, {2147483647, "2,147,483,647"}, {0, "0"},
+        {-5, "-5"},   {-123456, "-123456"}, {1000001, "1,000,001"}, {999999, "999,999"},
     };
-    for (const Case& c : cases) EXPECT_EQ(GameControl::GetThousandParseNum(c.n), c.text) << c.n;
+    for (const Case& c : cases)
+        EXPECT_EQ(GameControl::GetThousandParseNum(c.n), c.text) << c.n;
 }
 
 TEST(Language, ChoicesByLanguageAndFonts) {
