@@ -14,6 +14,8 @@
 #include "ui/McAudio.h"
 #include "ui/SceneHolding.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {

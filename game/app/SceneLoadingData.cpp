@@ -33,10 +33,9 @@ constexpr const char* kUpLevelIconFrame = "PublicRes/BtnLogo/Btn_Logo_Up.png";
 constexpr Vec2 kIconPosition{55, 63};
 constexpr const char* kStartButtonFrame = "PublicRes/Btn_Green_Com.png";
 constexpr const char* kStartTextKey = "Info_PlayGame_%d";
-constexpr int kGreenText = 0;
 constexpr float kStartShowDelay = 0.4f;
 constexpr float kStartShowScale = 1.0f;
-const Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // The press convention every button of the game follows: grey while held over the button,
 // white when dragged off or cancelled. True when the touch ended and the action should run.
@@ -133,7 +132,7 @@ void SceneLoadingData::InitHomeUI() {
 
     StartBtn = GameControl::AddGeneralButton(kStartButtonFrame, this, kButtonZOrder,
                                              Vec2(width / 2, kStartButtonY), false);
-    GameControl::CreateAddButtonText(StartBtn, kGreenText, kStartTextKey);
+    GameControl::CreateAddButtonText(StartBtn, PublicDataGame::BtnColor_Green, kStartTextKey);
     StartBtn->addTouchEventListener(
         [this](Ref* sender, Widget::TouchEventType type) { BtnGoGameScene(sender, type); });
     McAnimation::CreateBtnShowSeq(StartBtn, kStartShowDelay, kStartShowScale);

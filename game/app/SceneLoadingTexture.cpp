@@ -38,7 +38,7 @@ constexpr int kPercentZOrder = 4;
 constexpr Color4B kPercentOutline{19, 105, 195, 255};
 constexpr int kPercentOutlineWidth = 2;
 constexpr int kBarTimerType = 1;
-const Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
 } // namespace
 
 Scene* SceneLoadingTexture::scene() {
