@@ -24,16 +24,23 @@ public:
         return it == dictionary_.end() ? nullptr : &it->second;
     }
 
+    // Values beyond this size (speeds, sizes, counts) are mistakes, and would overflow the
+    // simulation's floats into infinities.
+    static constexpr double kMagnitudeLimit = 1e6;
+
+    static float checked(const char* key, double number) {
+        if (!std::isfinite(number) || std::fabs(number) > kMagnitudeLimit)
+            throw ConfigError{std::string(key) + ": out of range"};
+        return static_cast<float>(number);
+    }
+
     float number(const char* key, float fallback) {
         const Value* value = find(key);
         if (!value)
             return fallback;
         if (value->getType() != Value::Type::Integer && value->getType() != Value::Type::Real)
             throw ConfigError{std::string(key) + ": expected a number"};
-        const float number = value->asFloat();
-        if (!std::isfinite(number))
-            throw ConfigError{std::string(key) + ": not finite"};
-        return number;
+        return checked(key, value->asDouble());
     }
 
     Varied varied(const char* key, const char* varianceKey, Varied fallback) {
@@ -52,9 +59,7 @@ public:
         for (const Value& item : items) {
             if (item.getType() != Value::Type::Integer && item.getType() != Value::Type::Real)
                 throw ConfigError{std::string(key) + ": expected numbers"};
-            if (!std::isfinite(item.asFloat()))
-                throw ConfigError{std::string(key) + ": not finite"};
-            result.push_back(item.asFloat());
+            result.push_back(checked(key, item.asDouble()));
         }
         return result;
     }

@@ -83,6 +83,7 @@ TEST(ParticleConfig, RejectsFaultyFiles) {
         {"<key>speed</key><string>fast</string>", "number"},
         {"<key>blend</key><string>multiply</string>", "blend"},
         {"<key>positionType</key><string>sticky</string>", "positionType"},
+        {"<key>speed</key><real>1e30</real>", "out of range"},
     };
     for (const Case& c : cases) {
         ParticleConfigResult result = particleConfigFromDictionary(
