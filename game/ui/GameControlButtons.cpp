@@ -8,8 +8,6 @@
 #include "ui/PublicDataGame.h"
 #include "ui/TextTables.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
@@ -42,17 +40,7 @@ Color3B pressColour(bool pressed) {
 // The node's box in world space, axis-aligned.
 Rect worldBox(const Node* node) {
     const Size size = node->getContentSize();
-    const AffineTransform toWorld = node->getNodeToWorldTransform();
-    const Vec2 corners[4] = {toWorld.apply({0, 0}), toWorld.apply({size.width, 0}),
-                             toWorld.apply({0, size.height}), toWorld.apply({size.width, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return node->getNodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
 }
 
 } // namespace

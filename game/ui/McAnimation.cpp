@@ -79,7 +79,8 @@ void McAnimation::CreateOpenShowLayerMain(Node* panel, bool sound) {
                                    EaseElasticOut::create(ScaleTo::create(0.6f, 1.0f, 1.0f), 0.9f)));
 }
 
-void McAnimation::CreateOpenWinBtnTimeShow(Node* node, float delay, float scale) {
+// Hidden now; after the delay it appears small and springs to its scale.
+void McAnimation::springInAfter(Node* node, float delay, float scale, float duration, float period) {
     if (!node)
         return;
     node->setVisible(false);
@@ -87,18 +88,15 @@ void McAnimation::CreateOpenWinBtnTimeShow(Node* node, float delay, float scale)
                                          n->setVisible(true);
                                          n->setScale(kOpenStartScale);
                                      }),
-                                     EaseElasticOut::create(ScaleTo::create(0.6f, scale, scale), 0.9f)));
+                                     EaseElasticOut::create(ScaleTo::create(duration, scale, scale), period)));
+}
+
+void McAnimation::CreateOpenWinBtnTimeShow(Node* node, float delay, float scale) {
+    springInAfter(node, delay, scale, 0.6f, 0.9f);
 }
 
 void McAnimation::CreateBtnShowSeq(Node* node, float delay, float scale) {
-    if (!node)
-        return;
-    node->setVisible(false);
-    node->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([](Node* n) {
-                                         n->setVisible(true);
-                                         n->setScale(kOpenStartScale);
-                                     }),
-                                     EaseElasticOut::create(ScaleTo::create(0.8f, scale, scale), 0.6f)));
+    springInAfter(node, delay, scale, 0.8f, 0.6f);
 }
 
 void McAnimation::CreateExitWin(Node* panel, Node* layer, bool sound) {

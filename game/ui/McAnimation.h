@@ -62,4 +62,5 @@ public:
 
 private:
     static void fadeOne(engine::Node* node, bool fadeIn);
+    static void springInAfter(engine::Node* node, float delay, float scale, float duration, float period);
 };

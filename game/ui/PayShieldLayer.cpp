@@ -1,13 +1,13 @@
 #include "ui/PayShieldLayer.h"
 
 #include "engine/runtime/Director.h"
+#include "ui/BuilderColours.h"
 #include "ui/GameControlLabels.h"
 
 using namespace engine;
 
 namespace {
 constexpr const char* kWaitHintKey = "Pay_WaitHint_Language_%d";
-constexpr int kWaitHintKind = 2;
 constexpr int kWaitHintFontSize = 60;
 constexpr int kWaitHintZOrder = 2;
 } // namespace
@@ -21,7 +21,7 @@ bool PayShieldLayer::init() {
         return false;
     ScreenSize = Director::getInstance()->getVisibleSize();
     CreateShadowLayer(this, false);
-    GameControl::CreateLabelUtilsInfo(kWaitHintKey, kWaitHintKind, this, kWaitHintZOrder,
+    GameControl::CreateLabelUtilsInfo(kWaitHintKey, BuilderColours::kInfoKindLight, this, kWaitHintZOrder,
                                       Vec2(ScreenSize.width / 2, ScreenSize.height / 2), kWaitHintFontSize, 0,
                                       0, TextHAlignment::Center, 0);
     TouchDispatcher(true);

@@ -2,6 +2,7 @@
 // decodes, is audible without clipping, starts and ends without a click, and the music loops
 // without a seam.
 #include "SoundDecoding.h"
+#include "ui/McAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,17 @@ namespace {
 
 const std::string kResources = SELVARINE_TEST_RESOURCES;
 
-// The effect names in the order of the game's sound ids.
-const char* const kEffectNames[] = {
-    "LayerShow",     "KaoRouStart", "KaoRouOk",       "KaoRouBad",    "ClickFood",   "ClickFoodError",
-    "Trash",         "MoveFood",    "DrinksMake",     "DrinksOk",     "MoneyGet",    "MoneyMove",
-    "Combo_0",       "Combo_1",     "Combo_2",        "PeopleNeedOk", "OvenMake",    "OvenOk",
-    "MachineStart",  "MachineOk",   "PeopleNeedDish", "TeachCircle",  "OverLost",    "OverWin",
-    "ButtonSound",   "BtnLevel",    "UpGoods",        "NeedShow",     "GetKey",      "UpLevel",
-    "BoxOpen",       "CandiesOne",  "BoxOpenAward",   "CandiesAll",   "Cg_Question", "Cg_Aerolite",
-    "Cg_Wa",         "Cg_Scare",    "Cg_Booming",     "Cg_Boom",      "Cg_BoxShow",  "Cg_BoxJump",
-    "Cg_Pleasantly", "Cg_BoxOpen",  "Kitchen_Coffee", "Kitchen_Ice",  "FoodIce_Bad", "Kitchen_Open",
-    "Map_Train",     "QieCai",      "Lingdang",       "QiePai",       "PetEat",      "MagicFoods",
-    "QieCaiDuan",    "QieCaiXiu",   "PetAngry",       "ZhuFan",       "GameEnd",
-};
 constexpr int kCustomerLooks = 6;
-const char* const kMusicNames[] = {"Bgm_Map", "Bgm_Game", "Bgm_Cg", "Bgm_Game2"};
 
-std::string effectPath(const std::string& name) {
-    return kResources + "/sfx/GameSound/SoundOgg/" + name + ".ogg";
+// Paths as the game's sound table builds them, so a file the game asks for cannot be missing.
+std::string effectPath(int id) {
+    return kResources + "/" + McAudio::EffectPath(id);
 }
 std::string voicePath(int look, bool happy) {
-    return kResources + "/sfx/PeopleSond/SoundOgg/" + (happy ? "kx_id_" : "sq_id_") + std::to_string(look) +
-           ".ogg";
+    return kResources + "/" + McAudio::PeopleVoicePath(look, happy);
+}
+std::string musicPath(int id) {
+    return kResources + "/" + McAudio::MusicPath(id);
 }
 
 struct ShortSound {
@@ -44,8 +34,8 @@ struct ShortSound {
 
 std::vector<ShortSound> shortSounds() {
     std::vector<ShortSound> out;
-    for (const char* name : kEffectNames)
-        out.push_back({effectPath(name), 0.03, 4.5});
+    for (int id = 0; id < kSoundEffectCount; ++id)
+        out.push_back({effectPath(id), 0.03, 4.5});
     for (int look = 0; look < kCustomerLooks; ++look)
         for (bool happy : {true, false})
             out.push_back({voicePath(look, happy), 0.3, 1.5});
@@ -56,14 +46,13 @@ std::vector<ShortSound> shortSounds() {
 constexpr float kClipLevel = 0.98f;
 
 TEST(GeneratedSounds, EveryEffectAndVoiceTheGamePlaysIsBuilt) {
-    EXPECT_EQ(std::size(kEffectNames), 59u);
-    for (const char* name : kEffectNames)
-        EXPECT_TRUE(std::filesystem::is_regular_file(effectPath(name))) << name;
+    for (int id = 0; id < kSoundEffectCount; ++id)
+        EXPECT_TRUE(std::filesystem::is_regular_file(effectPath(id))) << effectPath(id);
     for (int look = 0; look < kCustomerLooks; ++look)
         for (bool happy : {true, false})
             EXPECT_TRUE(std::filesystem::is_regular_file(voicePath(look, happy))) << voicePath(look, happy);
-    for (const char* name : kMusicNames)
-        EXPECT_TRUE(std::filesystem::is_regular_file(kResources + "/sfx/BGM/" + name + ".mp3")) << name;
+    for (int id = 0; id < kMusicCount; ++id)
+        EXPECT_TRUE(std::filesystem::is_regular_file(musicPath(id))) << musicPath(id);
 }
 
 TEST(GeneratedSounds, EffectsAndVoicesDecodeAudibleUnclippedAndWithoutEdgeClicks) {
@@ -123,9 +112,9 @@ float rmsOf(const std::vector<float>& s, size_t from, size_t count) {
 }
 
 TEST(GeneratedSounds, MusicDecodesAndLoopsWithoutASeam) {
-    for (const char* name : kMusicNames) {
-        SCOPED_TRACE(name);
-        auto decoded = decodeMp3(kResources + "/sfx/BGM/" + name + ".mp3");
+    for (int id = 0; id < kMusicCount; ++id) {
+        SCOPED_TRACE(musicPath(id));
+        auto decoded = decodeMp3(musicPath(id));
         ASSERT_TRUE(decoded.has_value());
         EXPECT_EQ(decoded->rate, 44100);
         ASSERT_EQ(decoded->channels, 2);
