@@ -1,12 +1,30 @@
 #include "tools/artgen/Canvas.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace art {
 namespace {
 
 void setColor(cairo_t* cr, const Rgb& c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+// Font matching silently falls back to a font without the script, which draws empty boxes into
+// the picture; refusing the text makes the build fail instead.
+void requireGlyphs(cairo_t* cr, const std::string& text, const char* family) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_status_t status =
+        cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, text.c_str(), int(text.size()),
+                                         &glyphs, &count, nullptr, nullptr, nullptr);
+    bool missing = status != CAIRO_STATUS_SUCCESS;
+    for (int i = 0; i < count && !missing; ++i)
+        missing = glyphs[i].index == 0;
+    cairo_glyph_free(glyphs);
+    if (missing)
+        throw std::runtime_error("the font '" + std::string(family) + "' has no glyph for some of \"" + text +
+                                 "\"");
 }
 
 } // namespace
@@ -183,6 +201,7 @@ void Canvas::text(const std::string& text, double cx, double cy, double size, co
     cairo_select_font_face(cr_, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, size);
+    requireGlyphs(cr_, text, family);
     cairo_text_extents_t extents;
     cairo_text_extents(cr_, text.c_str(), &extents);
     cairo_new_path(cr_);

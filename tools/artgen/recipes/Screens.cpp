@@ -60,7 +60,9 @@ ART_RECIPE(title_logo) {
     c.roundRect(48, 56, w - 96, h - 102, 26);
     c.stroke(white.alpha(0.55), 3);
     if (chinese) {
-        c.text("\u6d77\u8fb9\u5c0f\u98df\u5802", w / 2, h * 0.5, 74, white, hex(0x8a2a1a), 4, true,
+        // One sign serves Simplified and Traditional players alike, so every character of the
+        // name is written the same in both scripts ("seashore little canteen").
+        c.text("\u6d77\u5cb8\u5c0f\u98df\u5802", w / 2, h * 0.5, 74, white, hex(0x8a2a1a), 4, true,
                "Noto Sans CJK SC");
     } else {
         c.text("Selvarine", w / 2, h * 0.5, 84, white, hex(0x8a2a1a), 4);
