@@ -371,8 +371,10 @@ ART_RECIPE(home) {
     c.gradient(night ? hex(0x4a4a5e) : hex(0xf2dcae), night ? hex(0x383848) : hex(0xe0c58e));
     for (double x = 20; x < w; x += 120)
         c.roundRect(x, ground + 70, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xfff1d6));
-    // The restaurant front.
-    double fw = 520, fx = 1060 - fw / 2, fy = 340, fh = ground - fy;
+    // The restaurant front, right of the start button (264 x 128 around (780, 560) here) with a
+    // little room for its spring-in, and a menu board by its right wall, both inside the middle
+    // 1280 units that every screen shows.
+    double fw = 400, fx = 932, fy = 340, fh = ground - fy, door = fx + fw / 2;
     const Rgb stripe = red.alpha(night ? 0.8 : 1), plain = white.alpha(night ? 0.8 : 1);
     const Rgb glass0 = night ? hex(0xffe08a) : hex(0xbfe7ff), glass1 = night ? hex(0xffb84a) : hex(0xeaf8ff);
     c.roundRect(fx, fy, fw, fh, 10);
@@ -386,33 +388,34 @@ ART_RECIPE(home) {
         c.circle(fx - 20 + i * cell + cell / 2, fy + 48, cell / 2);
         c.fill(i % 2 ? plain : stripe);
     }
-    for (double x : {fx + 105, fx + fw - 105}) {
+    for (double x : {fx + 75, fx + fw - 75}) {
         if (night)
-            c.glow(x, fy + 150, 130, hex(0xffc060, 0.45));
-        c.roundRect(x - 75, fy + 90, 150, 110, 10);
+            c.glow(x, fy + 150, 120, hex(0xffc060, 0.45));
+        c.roundRect(x - 60, fy + 90, 120, 110, 10);
         c.shade(woodDark, 4);
-        c.roundRect(x - 64, fy + 100, 128, 90, 6);
+        c.roundRect(x - 50, fy + 100, 100, 90, 6);
         c.gradient(glass0, glass1);
         c.line(x, fy + 100, x, fy + 190, woodDark, 5);
-        plantPot(c, x - 34, fy + 212, 0.7, hex(0xd46a3a));
-        plantPot(c, x + 34, fy + 212, 0.7, hex(0xd46a3a));
+        plantPot(c, x - 28, fy + 212, 0.6, hex(0xd46a3a));
+        plantPot(c, x + 28, fy + 212, 0.6, hex(0xd46a3a));
     }
-    c.roundRect(1060 - 60, fy + 80, 120, fh - 80, 14);
+    c.roundRect(door - 50, fy + 80, 100, fh - 80, 14);
     c.shade(wood, 4);
-    c.roundRect(1060 - 44, fy + 96, 88, 70, 8);
+    c.roundRect(door - 36, fy + 96, 72, 70, 8);
     c.gradient(glass0, glass1);
-    c.circle(1060 + 38, fy + fh - 50, 6);
+    c.circle(door + 32, fy + fh - 50, 6);
     c.fill(gold);
-    for (double x : {1060 - 95.0, 1060 + 95.0}) {
-        lantern(c, x, fy + 90, 1.3, red);
+    for (double x : {door - 58, door + 58}) {
+        lantern(c, x, fy + 90, 1.2, red);
         if (night)
             c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
     }
-    // A menu board by the door and a palm at the roadside.
-    c.roundRect(fx - 120, ground - 110, 80, 100, 8);
+    // The menu board by the right wall and a palm at the roadside.
+    double board = fx + fw + 10;
+    c.roundRect(board, ground - 100, 60, 90, 8);
     c.shade(hex(0x3a4a3a), 4, 0.1);
     for (int i = 0; i < 3; ++i)
-        c.line(fx - 108, ground - 86 + i * 22, fx - 52, ground - 86 + i * 22, white.alpha(0.7), 3);
+        c.line(board + 11, ground - 78 + i * 20, board + 49, ground - 78 + i * 20, white.alpha(0.7), 3);
     c.roundRect(1450, ground - 260, 18, 262, 8);
     c.shade(hex(0x9c6b3e), 3);
     for (int i = 0; i < 5; ++i) {
