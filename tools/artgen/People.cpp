@@ -333,9 +333,18 @@ void drawArmWithLadle(Canvas& c, const Look& look) {
     c.rotate(-8);
     c.roundRect(-18, 0, 36, 110, 16);
     c.shade(look.outfit.darker(0.05), 3);
-    c.line(6, 96, 30, 150, hex(0x8a5230), 6);
-    c.ellipse(34, 158, 16, 10);
+    // The ladle hangs from the hand: a wooden handle down to a deep steel cup seen from the side.
+    c.line(6, 96, 30, 148, hex(0x8a5230), 6);
+    cairo_new_path(c.cr());
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), 32, 150);
+    cairo_scale(c.cr(), 1, 0.8);
+    cairo_arc(c.cr(), 0, 0, 17, 0, M_PI);
+    cairo_restore(c.cr());
+    cairo_close_path(c.cr());
     c.shade(steel, 2.5);
+    c.ellipse(32, 150, 17, 4.5);
+    c.fillStroke(steelDark, steelDark.darker(0.3), 1.5);
     c.circle(0, 112, 17);
     c.shade(look.skin, 3, 0);
     c.pop();

@@ -265,7 +265,9 @@ ART_RECIPE(role_part) {
         drawHead(c, look, Mood::Calm);
         scarf(c);
     } else if (part == "arm") {
-        fitBox(c, 70, 180, 2);
+        // The arm hangs in the middle (the node turns it about its shoulder there); the ladle
+        // reaches out to the right, so the picture is wider than the arm.
+        fitBox(c, 120, 180, 2);
         c.translate(-10, -86);
         drawArmWithLadle(c, look);
     } else {
