@@ -21,9 +21,10 @@ void woodFrame(Canvas& c, double x, double y, double w, double h, double r, cons
 
 ART_RECIPE(studio_logo) {
     double w = c.width(), h = c.height();
+    // The round badge at the left, the name in the room right of it.
     c.push();
-    c.translate(w * 0.22, h / 2);
-    c.scale(1.5, 1.5);
+    c.translate(66, h / 2);
+    c.scale(1.3, 1.3);
     c.circle(0, 0, 46);
     c.shade(orange, 4);
     c.ellipse(0, -4, 30, 22);
@@ -31,8 +32,9 @@ ART_RECIPE(studio_logo) {
     c.roundRect(-22, 8, 44, 16, 4);
     c.shade(white, 3);
     c.pop();
-    c.text("SELVARINE", w * 0.64, h * 0.42, 44, white, orange.outline(), 3);
-    c.text("studio", w * 0.64, h * 0.68, 26, hex(0xffd08a), orange.outline(), 2);
+    double textX = (140 + w) / 2;
+    c.text("SELVARINE", textX, h * 0.42, 40, white, orange.outline(), 3);
+    c.text("studio", textX, h * 0.64, 26, hex(0xffd08a), orange.outline(), 2);
 }
 
 ART_RECIPE(loading_strip) {
