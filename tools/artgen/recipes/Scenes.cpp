@@ -272,10 +272,11 @@ ART_RECIPE(stove) {
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
     const Rgb top = level == 2 ? hex(0x3a3a44) : hex(0x2f3238);
     c.dropShadow(w / 2, h - 14, w / 2, 14);
-    // A long range seen from above at a slant: metal frame, dark cooktop, knobs in front.
-    c.polygon({{14, h - 8}, {w - 8, h - 8}, {w - 40, 6}, {42, 6}});
+    // A long range seen from above at a slant: metal frame, dark cooktop, knobs in front. The
+    // slots lean to the left going back, so the far end of the range leans with them.
+    c.polygon({{12, h - 8}, {w - 8, h - 8}, {w - 56, 6}, {4, 6}});
     c.shade(body, 3.5, 0.25);
-    c.polygon({{34, h - 40}, {w - 26, h - 40}, {w - 52, 20}, {56, 20}});
+    c.polygon({{30, h - 40}, {w - 26, h - 40}, {w - 70, 20}, {16, 20}});
     c.shade(top, 2.5, 0.1);
     for (const Point& slot : slots) {
         double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
