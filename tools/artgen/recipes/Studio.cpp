@@ -256,7 +256,8 @@ ART_RECIPE(role_part) {
     std::string part = choice(p, "part", {"body", "head", "arm", "blink"});
     Look look = heroine();
     if (part == "body") {
-        fitBox(c, 230, 270, 2);
+        // Wide enough for the left arm's outline; the right arm is a picture of its own.
+        fitBox(c, 246, 270, 2);
         c.translate(0, -210);
         drawBody(c, look, false);
     } else if (part == "head") {
@@ -287,14 +288,15 @@ ART_RECIPE(role_part) {
 }
 
 ART_RECIPE(customer_body) {
-    fitBox(c, 230, 270, 2);
+    // Wide enough for both hands and their outlines.
+    fitBox(c, 242, 270, 2);
     c.translate(0, -210);
     drawBody(c, customerLook(int(p.number("look"))));
 }
 
 ART_RECIPE(customer_head) {
-    // Room for twin tails and curls at the sides.
-    fitBox(c, 236, 224, 2);
+    // Room for twin tails and curls at the sides, outlines included.
+    fitBox(c, 244, 224, 2);
     c.translate(0, 14);
     drawHead(c, customerLook(int(p.number("look"))), Mood::Calm, false);
 }
@@ -472,11 +474,12 @@ ART_RECIPE(finger) {
     c.rotate(-20);
     c.roundRect(-10, -48, 20, 50, 10);
     c.shade(skin, 3, 0.3);
-    c.roundRect(-26, -8, 52, 54, 18);
+    // The cuff stays clear of the bottom edge even with the hand turned.
+    c.roundRect(-26, -8, 52, 48, 18);
     c.shade(skin, 3, 0.3);
     for (int i = 0; i < 3; ++i)
         c.line(-6 + i * 10, 0, -6 + i * 10, 12, skin.outline().alpha(0.6), 2);
-    c.roundRect(-28, 40, 56, 14, 5);
+    c.roundRect(-28, 34, 56, 12, 5);
     c.shade(blue, 2.5);
     c.pop();
 }
