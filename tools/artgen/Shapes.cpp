@@ -299,8 +299,9 @@ void claypot(Canvas& c, int tier) {
     const Rgb clay = tier == 2 ? hex(0x9b4a2c) : tier == 1 ? hex(0xa5623a) : hex(0xb0723f);
     c.ellipse(0, 8, 44, 32);
     c.shade(clay, 3);
+    // The lugs stand out from the belly just enough to read, inside a 110-unit box.
     for (int side : {-1, 1}) {
-        c.roundRect(side * 50 - 7, -6, 14, 10, 4);
+        c.roundRect(side * 46 - 7, -6, 14, 10, 4);
         c.shade(clay.darker(0.1), 2);
     }
     c.ellipse(0, -16, 40, 12);
@@ -308,6 +309,18 @@ void claypot(Canvas& c, int tier) {
     if (tier >= 1)
         c.line(-40, 12, 40, 12, tier == 2 ? gold : hex(0xe8c37a), 3);
 }
+
+namespace {
+
+// The pot with its lugs is wider than an icon's 100-unit box.
+void smallClaypot(Canvas& c, int tier) {
+    c.push();
+    c.scale(0.9, 0.9);
+    claypot(c, tier);
+    c.pop();
+}
+
+} // namespace
 
 void plate(Canvas& c, double rx, double ry, const Rgb& rim) {
     c.dropShadow(0, ry * 0.5, rx * 1.05, ry * 0.6);
@@ -457,7 +470,7 @@ void foodIcon(Canvas& c, int food, int tier) {
         pepperPieces(c, 4 + tier * 2);
         break;
     case 4:
-        claypot(c, tier);
+        smallClaypot(c, tier);
         shrimp(c, -12, -18, 1.0, 20);
         shrimp(c, 12, -16, 0.9, -30);
         if (tier >= 1)
@@ -526,7 +539,7 @@ void applianceIcon(Canvas& c, int appliance, int tier) {
         riceCooker(c, tier);
         break;
     case 1:
-        claypot(c, tier);
+        smallClaypot(c, tier);
         steam(c, 0, -30, 16);
         break;
     case 2:

@@ -153,7 +153,7 @@ ART_RECIPE(gruel_pot) {
     c.ellipse(0, -8, 46, 16);
     c.shade(hex(0xfff1d0), 3, 0.5); // creamy gruel surface
     for (int side : {-1, 1}) {
-        c.roundRect(side * 54 - 6, -2, 12, 10, 4);
+        c.roundRect(side * 49 - 6, -2, 12, 10, 4);
         c.shade(hex(0x3d4a55), 2);
     }
 }
