@@ -251,9 +251,9 @@ void dessert(Canvas& c, int kind, int tier, double s) {
         c.line(-22, 4, 22, 7, hex(0xf7a1b5), 4);
         c.polygon({{-22, -10}, {22, -4}, {22, -9}, {-22, -16}});
         c.shade(white, 2);
-        c.circle(2, -20, 8);
+        c.circle(2, -18, 7);
         c.shade(hex(0xf0364e), 2);
-        c.polygon({{-3, -27}, {7, -27}, {2, -31}});
+        c.polygon({{-2, -23}, {6, -23}, {2, -26.5}});
         c.fill(green);
     } else { // green tea jelly cubes with cream
         c.roundRect(-20, -6, 40, 24, 6);
@@ -270,7 +270,7 @@ void dessert(Canvas& c, int kind, int tier, double s) {
     if (tier >= 2) {
         c.ellipse(-12, -16, 6, 2.5);
         c.shade(hex(0x5a3a20), 1.2, 0); // chocolate stick
-        sparkle(c, 20, -24, 5);
+        sparkle(c, 21, -19, 5);
     }
     c.pop();
 }
@@ -505,11 +505,16 @@ void foodIcon(Canvas& c, int food, int tier) {
             dumpling(c, 0, -16, 1.0, tier);
         break;
     case 9:
+        // A tall glass: lowered so that the straw stays inside, enlarged on its own so that the
+        // sparkles below keep their places.
+        c.push();
+        c.translate(0, 6);
         c.scale(1.35, 1.35);
         cup(c, tier, true);
         c.line(8, -40, 2, -20, hex(0xf05a5a), 4);
         if (tier >= 1)
             c.circle(-12, -30, 7), c.shade(tier == 2 ? hex(0xf0364e) : hex(0xffd23a), 1.5);
+        c.pop();
         break;
     case 10:
         c.translate(0, 10);
