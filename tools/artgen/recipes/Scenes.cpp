@@ -226,10 +226,12 @@ ART_RECIPE(decoration) {
             c.shade(jar, 2.5);
         }
         break;
-    case 4: // potted plants in a row
+    case 4: { // potted plants in a row, their pots' foot 33 below the strip's centre
+        double foot = h / 2 + 33;
         for (double x = 60; x < w; x += tier == 0 ? 260 : 180)
-            plantPot(c, x, h - 2, 0.9 + 0.1 * tier, tier == 2 ? gold.darker(0.1) : hex(0xd46a3a));
+            plantPot(c, x, foot, 0.9 + 0.1 * tier, tier == 2 ? gold.darker(0.1) : hex(0xd46a3a));
         break;
+    }
     case 5: // a tall lamp or plant on the left
         if (tier == 0) {
             plantPot(c, w / 2, h - 4, 1.9, hex(0xd46a3a));
