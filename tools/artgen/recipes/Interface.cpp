@@ -133,7 +133,9 @@ ART_RECIPE(round_button) {
     Rgb base = namedColor(p.param("color"));
     bool pressed = p.param("pressed") == "1";
     double w = c.width(), h = c.height();
-    double r = std::min(w, h) / 2 - 4;
+    // The raised lip (0.12 r below the face) must fit above the bottom edge; the pressed
+    // picture keeps the same face so that pressing does not change the button's size.
+    double r = std::min(w / 2 - 4, (h / 2 - 2) / 1.12);
     double lip = pressed ? 2 : r * 0.12;
     c.circle(w / 2, h / 2 + lip, r);
     c.fill(base.outline());
