@@ -376,8 +376,8 @@ ART_RECIPE(home) {
         c.roundRect(x, ground + 70, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xfff1d6));
     // The restaurant front, right of the start button (264 x 128 around (780, 560) here) with a
     // little room for its spring-in, and a menu board by its right wall, both inside the middle
-    // 1280 units that every screen shows.
-    double fw = 400, fx = 932, fy = 340, fh = ground - fy, door = fx + fw / 2;
+    // 1180 units that even the narrowest screen shows.
+    double fw = 360, fx = 932, fy = 340, fh = ground - fy, door = fx + fw / 2;
     const Rgb stripe = red.alpha(night ? 0.8 : 1), plain = white.alpha(night ? 0.8 : 1);
     const Rgb glass0 = night ? hex(0xffe08a) : hex(0xbfe7ff), glass1 = night ? hex(0xffb84a) : hex(0xeaf8ff);
     c.roundRect(fx, fy, fw, fh, 10);
@@ -391,30 +391,30 @@ ART_RECIPE(home) {
         c.circle(fx - 20 + i * cell + cell / 2, fy + 48, cell / 2);
         c.fill(i % 2 ? plain : stripe);
     }
-    for (double x : {fx + 75, fx + fw - 75}) {
+    for (double x : {fx + 68, fx + fw - 68}) {
         if (night)
-            c.glow(x, fy + 150, 120, hex(0xffc060, 0.45));
-        c.roundRect(x - 60, fy + 90, 120, 110, 10);
+            c.glow(x, fy + 150, 110, hex(0xffc060, 0.45));
+        c.roundRect(x - 54, fy + 90, 108, 110, 10);
         c.shade(woodDark, 4);
-        c.roundRect(x - 50, fy + 100, 100, 90, 6);
+        c.roundRect(x - 45, fy + 100, 90, 90, 6);
         c.gradient(glass0, glass1);
         c.line(x, fy + 100, x, fy + 190, woodDark, 5);
-        plantPot(c, x - 28, fy + 212, 0.6, hex(0xd46a3a));
-        plantPot(c, x + 28, fy + 212, 0.6, hex(0xd46a3a));
+        plantPot(c, x - 24, fy + 212, 0.55, hex(0xd46a3a));
+        plantPot(c, x + 24, fy + 212, 0.55, hex(0xd46a3a));
     }
-    c.roundRect(door - 50, fy + 80, 100, fh - 80, 14);
+    c.roundRect(door - 45, fy + 80, 90, fh - 80, 14);
     c.shade(wood, 4);
-    c.roundRect(door - 36, fy + 96, 72, 70, 8);
+    c.roundRect(door - 32, fy + 96, 64, 70, 8);
     c.gradient(glass0, glass1);
-    c.circle(door + 32, fy + fh - 50, 6);
+    c.circle(door + 28, fy + fh - 50, 6);
     c.fill(gold);
-    for (double x : {door - 58, door + 58}) {
+    for (double x : {door - 52, door + 52}) {
         lantern(c, x, fy + 90, 1.2, red);
         if (night)
             c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
     }
     // The menu board by the right wall and a palm at the roadside.
-    double board = fx + fw + 10;
+    double board = fx + fw + 8;
     c.roundRect(board, ground - 100, 60, 90, 8);
     c.shade(hex(0x3a4a3a), 4, 0.1);
     for (int i = 0; i < 3; ++i)
