@@ -12,12 +12,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // seconds: a stall is not replayed as a jump in time
 constexpr intptr_t kMouseTouchId = 0;
+// Only these are ours to shut: the audio engine outlives the window and closes its own.
+constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 class DesktopLoop {
 public:
@@ -25,7 +28,8 @@ public:
 
     // False once the window has been closed.
     bool pumpEvents();
-    void drawFrame(float dt);
+    // False when the frame loop is stopped (the game is in the background).
+    bool drawFrame(float dt);
     void updateFrameSize();
 
 private:
@@ -55,8 +59,10 @@ void DesktopLoop::updateFrameSize() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_->sdlRenderer(), &width, &height);
     engine::View* view = engine::Director::getInstance()->getView();
-    if (view && width > 0 && height > 0)
-        view->setFrameSize(float(width), float(height));
+    if (!view || width <= 0 || height <= 0 ||
+        view->getFrameSize() == engine::Size(float(width), float(height)))
+        return;
+    view->resizeFrameKeepingDesignArea(float(width), float(height));
 }
 
 void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
@@ -186,18 +192,61 @@ bool DesktopLoop::pumpEvents() {
     return true;
 }
 
-void DesktopLoop::drawFrame(float dt) {
+bool DesktopLoop::drawFrame(float dt) {
     engine::Director* director = engine::Director::getInstance();
     // A stopped frame loop (the game in the background) lets no time pass.
-    if (director->isAnimating())
-        director->mainLoop(std::clamp(dt, 0.0f, kLongestFrame));
+    if (!director->isAnimating())
+        return false;
+    director->mainLoop(std::clamp(dt, 0.0f, kLongestFrame));
+    return true;
+}
+
+// --frame-stats: every kPeriod seconds of running game, the average time from frame to frame
+// and the time the frames themselves took (update, drawing, present), on average and at most.
+class FrameStats {
+public:
+    static constexpr double kPeriod = 10.0;
+
+    void add(double sincePrevious, double work) {
+        ++frames_;
+        elapsed_ += sincePrevious;
+        work_ += work;
+        longest_ = std::max(longest_, work);
+        if (elapsed_ < kPeriod)
+            return;
+        engine::log("frame time: %.2f ms from frame to frame (%.1f per second), %.2f ms of work on average, "
+                    "%.2f ms at most, over %d frames",
+                    1000.0 * elapsed_ / frames_, frames_ / elapsed_, 1000.0 * work_ / frames_,
+                    1000.0 * longest_, frames_);
+        *this = FrameStats();
+    }
+
+private:
+    int frames_ = 0;
+    double elapsed_ = 0, work_ = 0, longest_ = 0;
+};
+
+// Without a display SDL falls back to its offscreen driver: the game would run unseen and never
+// end. Those drivers count only when asked for by name (tests use the dummy one).
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 } // namespace
 
 int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         engine::logError("No window: %s", SDL_GetError());
+        return 1;
+    }
+    if (!hasDisplay()) {
+        engine::logError("No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "--headless runs without one");
+        SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -206,7 +255,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         engine::logError("No window: %s", SDL_GetError());
-        SDL_Quit();
+        SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
     int exitCode = 0;
@@ -214,7 +263,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         auto renderer = engine::SdlRenderer::createForWindow(window, true);
         if (!renderer) {
             SDL_DestroyWindow(window);
-            SDL_Quit();
+            SDL_QuitSubSystem(kWindowSubsystems);
             return 1;
         }
         renderer->setKeepFrames(!options.screenshotFile.empty());
@@ -233,15 +282,19 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
             uint64_t last = SDL_GetPerformanceCounter();
             const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
             int frames = 0;
+            FrameStats stats;
             while (loop.pumpEvents() && !director->isEnded()) {
                 if (options.frames && frames >= *options.frames)
                     break;
                 const uint64_t now = SDL_GetPerformanceCounter();
-                loop.drawFrame(float(double(now - last) / ticksPerSecond));
+                const double sincePrevious = double(now - last) / ticksPerSecond;
+                const bool ran = loop.drawFrame(float(sincePrevious));
                 last = now;
                 ++frames;
-                // Without vsync, wait out the rest of the frame interval.
                 const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+                if (ran && options.frameStats)
+                    stats.add(sincePrevious, spent);
+                // Without vsync, wait out the rest of the frame interval.
                 const double interval = director->getAnimationInterval();
                 if (spent < interval)
                     SDL_Delay(Uint32((interval - spent) * 1000.0));
@@ -261,6 +314,6 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         engine::AutoreleasePool::instance().drain();
     }
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_QuitSubSystem(kWindowSubsystems);
     return exitCode;
 }

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -108,4 +109,25 @@ TEST(DesktopWindow, MouseKeysAndFocusReachTheGameAndTheLastFrameIsSaved) {
     EXPECT_EQ(shot->height, 200);
     EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4], 255);
     EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4 + 1], 0);
+}
+
+TEST(DesktopWindow, WithoutADisplayTheGameDoesNotRunUnseen) {
+    // Saved and restored: the other tests of this process pick the dummy driver by name.
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name))
+            saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    bool launched = false;
+    WindowRunOptions options;
+    options.frames = 1; // were the window opened unseen, the test still ends
+    int status = runWindowed(options, [&] {
+        launched = true;
+        return true;
+    });
+    for (const auto& [name, value] : saved)
+        setenv(name, value.c_str(), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(launched);
 }
