@@ -283,6 +283,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
             const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
             int frames = 0;
             FrameStats stats;
+            uint64_t nextStart = last;
             while (loop.pumpEvents() && !director->isEnded()) {
                 if (options.frames && frames >= *options.frames)
                     break;
@@ -294,10 +295,14 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
                 const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
                 if (ran && options.frameStats)
                     stats.add(sincePrevious, spent);
-                // Without vsync, wait out the rest of the frame interval.
-                const double interval = director->getAnimationInterval();
-                if (spent < interval)
-                    SDL_Delay(Uint32((interval - spent) * 1000.0));
+                // Without vsync, wait for the next frame's start. Aiming at a start time rather
+                // than waiting "interval minus work" keeps whole-millisecond sleeps from adding up
+                // to more than the set frame rate; a late frame starts the schedule anew.
+                const uint64_t interval = uint64_t(director->getAnimationInterval() * ticksPerSecond);
+                nextStart = std::max(nextStart + interval, now);
+                const uint64_t after = SDL_GetPerformanceCounter();
+                if (after < nextStart)
+                    SDL_Delay(Uint32(double(nextStart - after) * 1000.0 / ticksPerSecond));
             }
         } else {
             exitCode = 1;
