@@ -28,7 +28,8 @@ void vlog(LogLevel level, const char* format, va_list args) {
     va_copy(copy, args);
     int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
-    if (n < 0) return;
+    if (n < 0)
+        return;
     if (static_cast<size_t>(n) < sizeof buffer) {
         logLine(level, std::string_view(buffer, static_cast<size_t>(n)));
         return;
@@ -50,15 +51,21 @@ void logLine(LogLevel level, std::string_view line) {
         writeToStderr(level, line);
 }
 
-#define ENGINE_LOG_BODY(level)                                                                              \
-    va_list args;                                                                                           \
-    va_start(args, format);                                                                                 \
-    vlog(level, format, args);                                                                              \
+#define ENGINE_LOG_BODY(level)                                                                               \
+    va_list args;                                                                                            \
+    va_start(args, format);                                                                                  \
+    vlog(level, format, args);                                                                               \
     va_end(args)
 
-void log(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Info); }
-void logWarning(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Warning); }
-void logError(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Error); }
+void log(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Info);
+}
+void logWarning(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Warning);
+}
+void logError(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Error);
+}
 
 #undef ENGINE_LOG_BODY
 
@@ -73,14 +80,19 @@ LogCapture::LogCapture() {
     previous_ = setLogSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { setLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    setLogSink(std::move(previous_));
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t LogCapture::count(std::string_view text) const {
     size_t n = 0;
     for (const std::string& line : lines_)
-        if (line.find(text) != std::string::npos) ++n;
+        if (line.find(text) != std::string::npos)
+            ++n;
     return n;
 }
 

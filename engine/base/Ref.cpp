@@ -7,7 +7,8 @@ namespace engine {
 
 void Ref::release() {
     assert(referenceCount_ > 0 && "released more often than retained");
-    if (--referenceCount_ == 0) delete this;
+    if (--referenceCount_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -24,7 +25,8 @@ void AutoreleasePool::drain() {
     // Take the list first: a destructor may autorelease further objects.
     std::vector<Ref*> pending;
     pending.swap(objects_);
-    for (Ref* object : pending) object->release();
+    for (Ref* object : pending)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -53,7 +53,8 @@ public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : ptr_(p) {
-        if (ptr_) ptr_->retain();
+        if (ptr_)
+            ptr_->retain();
     }
     RefPtr(const RefPtr& o) : RefPtr(o.ptr_) {}
     RefPtr(RefPtr&& o) noexcept : ptr_(std::exchange(o.ptr_, nullptr)) {}
@@ -66,7 +67,8 @@ public:
     }
 
     void reset() {
-        if (T* p = std::exchange(ptr_, nullptr)) p->release();
+        if (T* p = std::exchange(ptr_, nullptr))
+            p->release();
     }
     T* get() const { return ptr_; }
     T* operator->() const { return ptr_; }

@@ -8,7 +8,9 @@ std::unique_ptr<AudioEngine>& installed() {
 }
 } // namespace
 
-AudioEngine& AudioEngine::instance() { return *installed(); }
+AudioEngine& AudioEngine::instance() {
+    return *installed();
+}
 
 void AudioEngine::setInstance(std::unique_ptr<AudioEngine> engine) {
     installed() = engine ? std::move(engine) : std::make_unique<RecordingAudioEngine>();
@@ -19,12 +21,24 @@ int RecordingAudioEngine::playEffect(const std::string& path, bool loop, float) 
     return nextHandle_++;
 }
 
-void RecordingAudioEngine::stopEffect(int handle) { record("stopEffect " + std::to_string(handle)); }
-void RecordingAudioEngine::pauseEffect(int handle) { record("pauseEffect " + std::to_string(handle)); }
-void RecordingAudioEngine::resumeEffect(int handle) { record("resumeEffect " + std::to_string(handle)); }
-void RecordingAudioEngine::stopAllEffects() { record("stopAllEffects"); }
-void RecordingAudioEngine::pauseAllEffects() { record("pauseAllEffects"); }
-void RecordingAudioEngine::resumeAllEffects() { record("resumeAllEffects"); }
+void RecordingAudioEngine::stopEffect(int handle) {
+    record("stopEffect " + std::to_string(handle));
+}
+void RecordingAudioEngine::pauseEffect(int handle) {
+    record("pauseEffect " + std::to_string(handle));
+}
+void RecordingAudioEngine::resumeEffect(int handle) {
+    record("resumeEffect " + std::to_string(handle));
+}
+void RecordingAudioEngine::stopAllEffects() {
+    record("stopAllEffects");
+}
+void RecordingAudioEngine::pauseAllEffects() {
+    record("pauseAllEffects");
+}
+void RecordingAudioEngine::resumeAllEffects() {
+    record("resumeAllEffects");
+}
 
 void RecordingAudioEngine::preloadEffect(const std::string& path) {
     record("preloadEffect " + path);
@@ -76,7 +90,8 @@ void RecordingAudioEngine::end() {
 size_t RecordingAudioEngine::count(const std::string& prefix) const {
     size_t n = 0;
     for (const std::string& call : calls_)
-        if (call.compare(0, prefix.size(), prefix) == 0) ++n;
+        if (call.compare(0, prefix.size(), prefix) == 0)
+            ++n;
     return n;
 }
 

@@ -14,7 +14,8 @@ void scrambleBytes(uint8_t* data, size_t size) {
         word ^= wideKey;
         std::memcpy(data + i, &word, 8);
     }
-    for (; i < size; ++i) data[i] ^= kScrambleKey;
+    for (; i < size; ++i)
+        data[i] ^= kScrambleKey;
 }
 
 } // namespace engine

@@ -32,11 +32,13 @@ DrawCommand& DrawList::commandFor(const Texture* texture, BlendFunc blend) {
 
 void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const DrawVertex* vertices,
                             size_t vertexCount, const int* indices, size_t indexCount) {
-    if (vertexCount == 0 || indexCount == 0) return;
+    if (vertexCount == 0 || indexCount == 0)
+        return;
     DrawCommand& command = commandFor(texture, blend);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    for (size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(base + indices[i]);
     command.indexCount += static_cast<uint32_t>(indexCount);
 }
 
@@ -57,7 +59,8 @@ void DrawList::pushClip(const Rect& worldRect) {
 }
 
 void DrawList::popClip() {
-    if (!clipStack_.empty()) clipStack_.pop_back();
+    if (!clipStack_.empty())
+        clipStack_.pop_back();
 }
 
 } // namespace engine

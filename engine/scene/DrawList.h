@@ -16,17 +16,26 @@ class Texture;
 
 struct BlendFunc {
     enum Factor : uint8_t {
-        Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha,
-        DstColor, OneMinusDstColor, DstAlpha, OneMinusDstAlpha,
+        Zero,
+        One,
+        SrcColor,
+        OneMinusSrcColor,
+        SrcAlpha,
+        OneMinusSrcAlpha,
+        DstColor,
+        OneMinusDstColor,
+        DstAlpha,
+        OneMinusDstAlpha,
     };
     Factor src = SrcAlpha;
     Factor dst = OneMinusSrcAlpha;
 
     constexpr bool operator==(const BlendFunc&) const = default;
 
-    static const BlendFunc ALPHA;       // straight alpha: src*a + dst*(1-a)
-    static const BlendFunc ADDITIVE;    // src*a + dst
-    static const BlendFunc LIGHTEN_DST; // src*dst + dst: the "source = destination colour, destination = one" look
+    static const BlendFunc ALPHA;    // straight alpha: src*a + dst*(1-a)
+    static const BlendFunc ADDITIVE; // src*a + dst
+    static const BlendFunc
+        LIGHTEN_DST; // src*dst + dst: the "source = destination colour, destination = one" look
 };
 
 inline constexpr BlendFunc BlendFunc::ALPHA{BlendFunc::SrcAlpha, BlendFunc::OneMinusSrcAlpha};
@@ -36,16 +45,16 @@ inline constexpr BlendFunc BlendFunc::LIGHTEN_DST{BlendFunc::DstColor, BlendFunc
 // Same layout as SDL_Vertex (position, colour, texture coordinate), so a backend can hand the
 // array over without copying.
 struct DrawVertex {
-    Vec2 position;   // world coordinates, design units, y up
-    Color4B color;   // multiplied with the texture's colour
-    Vec2 texCoord;   // 0..1, (0,0) is the top-left texel
+    Vec2 position; // world coordinates, design units, y up
+    Color4B color; // multiplied with the texture's colour
+    Vec2 texCoord; // 0..1, (0,0) is the top-left texel
 };
 
 struct DrawCommand {
     const Texture* texture = nullptr; // null: untextured (solid colour)
     BlendFunc blend;
     bool clipped = false;
-    Rect clipRect;                    // world coordinates, when clipped
+    Rect clipRect; // world coordinates, when clipped
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 };

@@ -5,6 +5,7 @@
 // in, the screen fades to home. The sheets stay in the caches for every later scene.
 #pragma once
 
+#include "app/SpriteSheets.h"
 #include "ui/TouchParentLayer.h"
 
 #include <array>
@@ -20,22 +21,8 @@ class Texture;
 
 class SceneLoadingTexture : public TouchParentLayer {
 public:
-    static constexpr int kSheetCount = 12;
-    // In loading order; the picture is the name + ".qdn", the frame list the name + ".plist".
-    static constexpr std::array<std::string_view, kSheetCount> kSheetNames = {
-        "PublicRes/PublicResPlist",
-        "SceneGame/SceneGameUIPlist",
-        "SceneGame/PlotScene/PeopleId_0_Plist",
-        "SceneGame/PlotScene/PeopleId_1_Plist",
-        "SceneGame/PlotScene/PeopleId_2_Plist",
-        "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist",
-        "SceneGame/Scene_0_House/Decorate/DecoratePlist",
-        "SceneGame/Scene_0_House/Scene_House_Plist",
-        "SceneHome/GoodsUpLayer/GoodsUpLayerPlist",
-        "SceneHome/GoodsUpLayer/GoodsUpLayer2Plist",
-        "SceneHome/SettingLayer/SettingLayerPlist",
-        "GameAction/PeopleAct/PeopleResPlist",
-    };
+    static constexpr int kSheetCount = kSpriteSheetCount;
+    static constexpr const std::array<std::string_view, kSheetCount>& kSheetNames = kSpriteSheetNames;
     static constexpr float kIdleSeconds = 2.5f;
     static constexpr float kHomeFadeSeconds = 1.0f;
     static constexpr int kSoundPreloadPercent = 80;

@@ -2,7 +2,8 @@
 
 int CountKeySlots(std::string_view text) {
     int count = 0;
-    for (size_t at = text.find(kKeySlot); at != std::string_view::npos; at = text.find(kKeySlot, at + kKeySlot.size()))
+    for (size_t at = text.find(kKeySlot); at != std::string_view::npos;
+         at = text.find(kKeySlot, at + kKeySlot.size()))
         ++count;
     return count;
 }

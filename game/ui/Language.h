@@ -8,12 +8,17 @@
 #include <string>
 #include <string_view>
 
-enum GameLanguage { kLangSimplifiedChinese = 0, kLangTraditionalChinese = 1, kLangEnglish = 2, kLangThai = 3 };
+enum GameLanguage {
+    kLangSimplifiedChinese = 0,
+    kLangTraditionalChinese = 1,
+    kLangEnglish = 2,
+    kLangThai = 3
+};
 inline constexpr int kLanguageCount = 4;
 
 // Font names by language id, shared by every label builder.
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageFontNames = {"fonts_cn", "Fonts_Sea",
-                                                                                   "Fonts_Sea", "Fonts_tha"};
+                                                                                    "Fonts_Sea", "Fonts_tha"};
 inline constexpr std::string_view kFallbackFontName = "Fonts_Sea";
 
 // The language a first start picks: 1 on a Chinese device, 3 when the code is "th", else 2.

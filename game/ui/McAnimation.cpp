@@ -84,11 +84,12 @@ void McAnimation::springInAfter(Node* node, float delay, float scale, float dura
     if (!node)
         return;
     node->setVisible(false);
-    node->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([](Node* n) {
-                                         n->setVisible(true);
-                                         n->setScale(kOpenStartScale);
-                                     }),
-                                     EaseElasticOut::create(ScaleTo::create(duration, scale, scale), period)));
+    node->runAction(
+        Sequence::create(DelayTime::create(delay), CallFuncN::create([](Node* n) {
+                             n->setVisible(true);
+                             n->setScale(kOpenStartScale);
+                         }),
+                         EaseElasticOut::create(ScaleTo::create(duration, scale, scale), period)));
 }
 
 void McAnimation::CreateOpenWinBtnTimeShow(Node* node, float delay, float scale) {

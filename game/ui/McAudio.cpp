@@ -17,16 +17,16 @@ engine::AudioEngine& audio() {
 } // namespace
 
 const std::array<std::string_view, kSoundEffectCount> SUOND_PATH = {
-    "LayerShow",      "KaoRouStart",  "KaoRouOk",       "KaoRouBad",    "ClickFood",   "ClickFoodError",
-    "Trash",          "MoveFood",     "DrinksMake",     "DrinksOk",     "MoneyGet",    "MoneyMove",
-    "Combo_0",        "Combo_1",      "Combo_2",        "PeopleNeedOk", "OvenMake",    "OvenOk",
-    "MachineStart",   "MachineOk",    "PeopleNeedDish", "TeachCircle",  "OverLost",    "OverWin",
-    "ButtonSound",    "BtnLevel",     "UpGoods",        "NeedShow",     "GetKey",      "UpLevel",
-    "BoxOpen",        "CandiesOne",   "BoxOpenAward",   "CandiesAll",   "Cg_Question", "Cg_Aerolite",
-    "Cg_Wa",          "Cg_Scare",     "Cg_Booming",     "Cg_Boom",      "Cg_BoxShow",  "Cg_BoxJump",
-    "Cg_Pleasantly",  "Cg_BoxOpen",   "Kitchen_Coffee", "Kitchen_Ice",  "FoodIce_Bad", "Kitchen_Open",
-    "Map_Train",      "QieCai",       "Lingdang",       "QiePai",       "PetEat",      "MagicFoods",
-    "QieCaiDuan",     "QieCaiXiu",    "PetAngry",       "ZhuFan",       "GameEnd",
+    "LayerShow",     "KaoRouStart", "KaoRouOk",       "KaoRouBad",    "ClickFood",   "ClickFoodError",
+    "Trash",         "MoveFood",    "DrinksMake",     "DrinksOk",     "MoneyGet",    "MoneyMove",
+    "Combo_0",       "Combo_1",     "Combo_2",        "PeopleNeedOk", "OvenMake",    "OvenOk",
+    "MachineStart",  "MachineOk",   "PeopleNeedDish", "TeachCircle",  "OverLost",    "OverWin",
+    "ButtonSound",   "BtnLevel",    "UpGoods",        "NeedShow",     "GetKey",      "UpLevel",
+    "BoxOpen",       "CandiesOne",  "BoxOpenAward",   "CandiesAll",   "Cg_Question", "Cg_Aerolite",
+    "Cg_Wa",         "Cg_Scare",    "Cg_Booming",     "Cg_Boom",      "Cg_BoxShow",  "Cg_BoxJump",
+    "Cg_Pleasantly", "Cg_BoxOpen",  "Kitchen_Coffee", "Kitchen_Ice",  "FoodIce_Bad", "Kitchen_Open",
+    "Map_Train",     "QieCai",      "Lingdang",       "QiePai",       "PetEat",      "MagicFoods",
+    "QieCaiDuan",    "QieCaiXiu",   "PetAngry",       "ZhuFan",       "GameEnd",
 };
 
 const std::array<std::string_view, kMusicCount> BGM_PATH = {"Bgm_Map", "Bgm_Game", "Bgm_Cg", "Bgm_Game2"};

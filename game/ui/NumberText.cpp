@@ -36,7 +36,8 @@ std::optional<std::string> parseConversion(std::string_view text, size_t& at, st
 }
 
 template <typename Number>
-std::optional<std::string> fill(std::string_view text, std::span<const Number> values, std::string_view allowed) {
+std::optional<std::string> fill(std::string_view text, std::span<const Number> values,
+                                std::string_view allowed) {
     std::string out;
     size_t next = 0;
     for (size_t at = 0; at < text.size();) {

@@ -15,8 +15,8 @@ bool ShieldLayer::init() {
     SwallowListener = EventListenerTouchOneByOne::create();
     SwallowListener->setSwallowTouches(false);
     SwallowListener->onTouchBegan = [](Touch*, Event*) { return true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(SwallowListener.get(),
-                                                                                           this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        SwallowListener.get(), this);
     return true;
 }
 

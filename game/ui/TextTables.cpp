@@ -24,7 +24,8 @@ int leadingIds(int id1, int id2, int id3) {
 }
 
 template <typename Number>
-std::string lookupFilled(std::string_view table, std::string_view key, Number value1, Number value2, Number none) {
+std::string lookupFilled(std::string_view table, std::string_view key, Number value1, Number value2,
+                         Number none) {
     std::string text = Lookup(table, key);
     std::vector<Number> values = {value1};
     if (value2 != none)

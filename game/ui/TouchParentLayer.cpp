@@ -20,8 +20,8 @@ void TouchParentLayer::TouchDispatcher(bool swallow) {
     SwallowListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     SwallowListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     SwallowListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(SwallowListener.get(),
-                                                                                           this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        SwallowListener.get(), this);
 }
 
 void TouchParentLayer::SetTouchSwallow(bool swallow) {

@@ -3,6 +3,8 @@
 // Header-only so that the resource tests read the manifest exactly as the generator does.
 #pragma once
 
+#include "game/app/SpriteSheets.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,20 +18,7 @@ namespace art {
 
 // The twelve sprite sheets, in loading order; a frame's place names one of them.
 inline const std::vector<std::string>& sheetNames() {
-    static const std::vector<std::string> names = {
-        "PublicRes/PublicResPlist",
-        "SceneGame/SceneGameUIPlist",
-        "SceneGame/PlotScene/PeopleId_0_Plist",
-        "SceneGame/PlotScene/PeopleId_1_Plist",
-        "SceneGame/PlotScene/PeopleId_2_Plist",
-        "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist",
-        "SceneGame/Scene_0_House/Decorate/DecoratePlist",
-        "SceneGame/Scene_0_House/Scene_House_Plist",
-        "SceneHome/GoodsUpLayer/GoodsUpLayerPlist",
-        "SceneHome/GoodsUpLayer/GoodsUpLayer2Plist",
-        "SceneHome/SettingLayer/SettingLayerPlist",
-        "GameAction/PeopleAct/PeopleResPlist",
-    };
+    static const std::vector<std::string> names(kSpriteSheetNames.begin(), kSpriteSheetNames.end());
     return names;
 }
 

@@ -12,18 +12,22 @@
 namespace {
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The reader's verdict on one file: empty when it is sound.
 std::string checkFile(const std::string& path) {
     auto bytes = engine::FileUtils::readWholeFile(path);
-    if (!bytes) return "cannot be read";
+    if (!bytes)
+        return "cannot be read";
     const std::string text(bytes->begin(), bytes->end());
-    if (endsWith(path, ".csb")) return engine::parseNodeFile(text).error;
+    if (endsWith(path, ".csb"))
+        return engine::parseNodeFile(text).error;
     if (endsWith(path, ".plist")) {
         auto dictionary = engine::parseDictionary(text);
-        if (!dictionary) return "not a property-list dictionary";
+        if (!dictionary)
+            return "not a property-list dictionary";
         return engine::particleConfigFromDictionary(*dictionary).error;
     }
     return "neither a .csb nor a .plist file";
@@ -35,7 +39,8 @@ int main(int argc, char** argv) {
     int faulty = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string error = checkFile(argv[i]);
-        if (error.empty()) continue;
+        if (error.empty())
+            continue;
         std::fprintf(stderr, "%s: %s\n", argv[i], error.c_str());
         ++faulty;
     }
