@@ -37,6 +37,9 @@ private:
     void onKey(const SDL_KeyboardEvent& event);
     void touch(int phase, intptr_t id, float pixelX, float pixelY);
     void setBackground(bool background);
+    // The touches in progress end as cancelled (a button held when the window lost focus must
+    // not stay pressed, and its release may never reach us).
+    void cancelTouches();
     // Window coordinates (points) to frame pixels.
     float pixelScale() const;
 
@@ -45,6 +48,7 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, intptr_t> fingers_;
+    std::map<intptr_t, engine::Vec2> lastPixel_; // of each touch in progress
     intptr_t nextFingerId_ = 1;
 };
 
@@ -69,6 +73,10 @@ void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
     engine::View* view = engine::Director::getInstance()->getView();
     if (!view)
         return;
+    if (phase < 2)
+        lastPixel_[id] = engine::Vec2(x, y);
+    else
+        lastPixel_.erase(id);
     const intptr_t ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
     switch (phase) {
@@ -87,10 +95,20 @@ void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
     }
 }
 
+void DesktopLoop::cancelTouches() {
+    const auto inProgress = lastPixel_;
+    for (const auto& [id, pixel] : inProgress)
+        touch(3, id, pixel.x, pixel.y);
+    mouseDown_ = false;
+    fingers_.clear();
+}
+
 void DesktopLoop::setBackground(bool background) {
     if (background == background_)
         return;
     background_ = background;
+    if (background)
+        cancelTouches();
     engine::Application* app = engine::Application::getInstance();
     if (!app)
         return;

@@ -44,6 +44,7 @@ public:
             return true;
         };
         listener->onTouchEnded = [this](Touch*, Event*) { calls.push_back("ended"); };
+        listener->onTouchCancelled = [this](Touch*, Event*) { calls.push_back("cancelled"); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, red);
         director->runWithScene(scene);
         return true;
@@ -130,4 +131,23 @@ TEST(DesktopWindow, WithoutADisplayTheGameDoesNotRunUnseen) {
         setenv(name, value.c_str(), 1);
     EXPECT_EQ(status, 1);
     EXPECT_FALSE(launched);
+}
+
+TEST(DesktopWindow, APressHeldWhenTheWindowLosesFocusIsCancelled) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RecordingApplication app;
+    WindowRunOptions options;
+    options.frameSize = Size(320, 200);
+    options.frames = 6;
+    int status = runWindowed(options, [&] {
+        app.initContextAttributes();
+        app.applicationDidFinishLaunching();
+        pushMouse(SDL_MOUSEBUTTONDOWN, 30, 50);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        pushMouse(SDL_MOUSEBUTTONUP, 30, 50); // the release belongs to no touch any more
+        return true;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "began 30 150", "cancelled"}));
 }
