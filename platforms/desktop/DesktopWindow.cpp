@@ -262,8 +262,8 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         return 1;
     }
     if (!hasDisplay()) {
-        engine::logError("No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                         "--headless runs without one");
+        engine::logError("No display to open the window on (is DISPLAY or WAYLAND_DISPLAY set, and is "
+                         "that display running?); --headless runs without one");
         SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
