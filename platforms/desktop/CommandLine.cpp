@@ -47,6 +47,15 @@ std::string resourcesFolderProblem(const std::string& dir) {
     return {};
 }
 
+std::string saveFolderProblem(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir, error))
+        return "the save folder " + dir + " cannot be made" +
+               (error ? ": " + error.message() : std::string());
+    return {};
+}
+
 std::string commandLineHelp() {
     return "usage: selvarine [options]\n"
            "  --headless           no window: software drawing, frames of exactly 1/60 s\n"

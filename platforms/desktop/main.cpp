@@ -84,7 +84,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "selvarine: %s\n", problem.c_str());
         return 2;
     }
-    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
-                                                                    : options.saveDir);
+    const std::string saveDir =
+        options.saveDir.empty() ? engine::UserDefault::defaultFolder() : options.saveDir;
+    if (std::string problem = saveFolderProblem(saveDir); !problem.empty()) {
+        std::fprintf(stderr, "selvarine: %s\n", problem.c_str());
+        return 2;
+    }
+    engine::UserDefault::getInstance().open(saveDir);
     return options.headless ? runHeadlessGame(options) : runWindowedGame(options);
 }

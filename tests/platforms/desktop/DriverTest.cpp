@@ -175,6 +175,16 @@ TEST_F(HeadlessRunTest, AResourcesFolderThatIsNotThereIsNamed) {
     EXPECT_NE(resourcesFolderProblem(path("file.txt")).find("is not a folder"), std::string::npos);
 }
 
+TEST_F(HeadlessRunTest, ASaveFolderIsMadeOrNamedAsTheProblem) {
+    std::ofstream(path("file.txt")) << "not a folder\n";
+    EXPECT_EQ(saveFolderProblem(path("new/save")), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path("new/save")));
+    EXPECT_NE(
+        saveFolderProblem(path("file.txt")).find("the save folder " + path("file.txt") + " cannot be made"),
+        std::string::npos);
+    EXPECT_NE(saveFolderProblem(path("file.txt/save")).find("cannot be made"), std::string::npos);
+}
+
 TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
     std::ofstream(path("bad.txt")) << "1 press 1 2 3\n";
     DriverOptions options;
