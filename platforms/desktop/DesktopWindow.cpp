@@ -254,6 +254,35 @@ bool hasDisplay() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// Runs frames at the director's frame rate until the window closes, the director ends or the
+// frame budget of the options is spent.
+void runFrames(DesktopLoop& loop, const WindowRunOptions& options) {
+    engine::Director* director = engine::Director::getInstance();
+    loop.updateFrameSize();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    uint64_t nextStart = last;
+    FrameStats stats;
+    for (int frames = 0; loop.pumpEvents() && !director->isEnded(); ++frames) {
+        if (options.frames && frames >= *options.frames)
+            break;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double sincePrevious = double(now - last) / ticksPerSecond;
+        last = now;
+        const bool ran = loop.drawFrame(float(sincePrevious));
+        if (ran && options.frameStats)
+            stats.add(sincePrevious, double(SDL_GetPerformanceCounter() - now) / ticksPerSecond);
+        // Without vsync, wait for the next frame's start. Aiming at a start time rather than
+        // waiting "interval minus work" keeps whole-millisecond sleeps from adding up to more
+        // than the set frame rate; a late frame starts the schedule anew.
+        const uint64_t interval = uint64_t(director->getAnimationInterval() * ticksPerSecond);
+        nextStart = std::max(nextStart + interval, now);
+        const uint64_t after = SDL_GetPerformanceCounter();
+        if (after < nextStart)
+            SDL_Delay(Uint32(double(nextStart - after) * 1000.0 / ticksPerSecond));
+    }
+}
+
 } // namespace
 
 int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch) {
@@ -296,32 +325,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());
         if (launch()) {
-            loop.updateFrameSize();
-            uint64_t last = SDL_GetPerformanceCounter();
-            const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-            int frames = 0;
-            FrameStats stats;
-            uint64_t nextStart = last;
-            while (loop.pumpEvents() && !director->isEnded()) {
-                if (options.frames && frames >= *options.frames)
-                    break;
-                const uint64_t now = SDL_GetPerformanceCounter();
-                const double sincePrevious = double(now - last) / ticksPerSecond;
-                const bool ran = loop.drawFrame(float(sincePrevious));
-                last = now;
-                ++frames;
-                const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-                if (ran && options.frameStats)
-                    stats.add(sincePrevious, spent);
-                // Without vsync, wait for the next frame's start. Aiming at a start time rather
-                // than waiting "interval minus work" keeps whole-millisecond sleeps from adding up
-                // to more than the set frame rate; a late frame starts the schedule anew.
-                const uint64_t interval = uint64_t(director->getAnimationInterval() * ticksPerSecond);
-                nextStart = std::max(nextStart + interval, now);
-                const uint64_t after = SDL_GetPerformanceCounter();
-                if (after < nextStart)
-                    SDL_Delay(Uint32(double(nextStart - after) * 1000.0 / ticksPerSecond));
-            }
+            runFrames(loop, options);
         } else {
             exitCode = 1;
         }
