@@ -23,6 +23,15 @@ void View::setFrameSize(float width, float height) {
     updateScale();
 }
 
+void View::resizeFrameKeepingDesignArea(float width, float height) {
+    if (hasDesignResolution_ &&
+        (policy_ == ResolutionPolicy::FixedHeight || policy_ == ResolutionPolicy::FixedWidth)) {
+        requestedDesignSize_ = designSize_;
+        policy_ = ResolutionPolicy::ShowAll;
+    }
+    setFrameSize(width, height);
+}
+
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0)
         return;

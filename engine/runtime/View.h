@@ -29,6 +29,11 @@ public:
 
     // A new frame size keeps the design resolution and policy and recomputes the rest.
     virtual void setFrameSize(float width, float height);
+    // A frame that changes under a running game (a resized window). The scenes were laid out
+    // against the visible size, so that area stays: shown whole and centred, with bars where
+    // the aspects differ. The fixed-width and fixed-height policies would otherwise stretch the
+    // design area to the new frame and leave the layout short or cut off.
+    void resizeFrameKeepingDesignArea(float width, float height);
     Size getFrameSize() const { return frameSize_; }
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -31,6 +33,29 @@ bool parseFrameSize(std::string_view text, engine::Size& size) {
 
 } // namespace
 
+std::string resourcesFolderProblem(const std::string& dir) {
+    std::error_code error;
+    const auto status = std::filesystem::status(dir, error);
+    if (!std::filesystem::exists(status))
+        return "the resources folder " + dir +
+               " does not exist (build the resources, or name them with --resources DIR)";
+    if (!std::filesystem::is_directory(status))
+        return "the resources folder " + dir + " is not a folder";
+    std::filesystem::directory_iterator entries(dir, error);
+    if (error)
+        return "the resources folder " + dir + " cannot be read: " + error.message();
+    return {};
+}
+
+std::string saveFolderProblem(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir, error))
+        return "the save folder " + dir + " cannot be made" +
+               (error ? ": " + error.message() : std::string());
+    return {};
+}
+
 std::string commandLineHelp() {
     return "usage: selvarine [options]\n"
            "  --headless           no window: software drawing, frames of exactly 1/60 s\n"
@@ -42,6 +67,7 @@ std::string commandLineHelp() {
            "  --resources DIR      read the game's resources from DIR\n"
            "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
            "  --seed N             seed the random generator with N after start-up\n"
+           "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --help               show this text\n";
 }
 
@@ -62,10 +88,10 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             result.error = std::string(name) + ": " + why;
             return result;
         };
-        if (name == "--headless" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--help" || name == "-h" || name == "--frame-stats") {
             if (joined)
                 return fail("takes no value");
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless" ? o.headless : name == "--frame-stats" ? o.frameStats : o.help) = true;
             continue;
         }
         static constexpr std::string_view kWithValue[] = {"--frames",     "--input",    "--screenshot",
@@ -94,6 +120,7 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
         } else if (name == "--frame-size") {
             if (!parseFrameSize(value, o.frameSize))
                 return fail("expects WIDTHxHEIGHT in pixels, e.g. 1920x1080");
+            o.frameSizeGiven = true;
         } else if (value.empty()) {
             return fail("needs a value");
         } else if (name == "--input") {

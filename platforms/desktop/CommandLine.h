@@ -1,6 +1,6 @@
 // The desktop executable's options. They double as the test driver's interface, so they stay
 // stable: --headless, --frames N, --input FILE, --screenshot FILE, --dump-tree FILE,
-// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help.
+// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help; and --frame-stats for the window.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -13,6 +13,7 @@ struct DriverOptions {
 
     bool headless = false;
     bool help = false;
+    bool frameStats = false;    // in a window: log the frame times every 10 s
     std::optional<int> frames;  // run this many frames of 1/60 s, then exit
     std::string inputFile;      // scripted touches, see InputScript.h
     std::string screenshotFile; // PNG of the last frame
@@ -20,6 +21,7 @@ struct DriverOptions {
     std::string saveDir;        // where the saved store lives
     std::string resourcesDir;   // the built Resources folder
     engine::Size frameSize = kDefaultFrameSize;
+    bool frameSizeGiven = false;  // a window opens at --frame-size only when it was given
     std::optional<unsigned> seed; // the C library's random generator, after start-up
 };
 
@@ -33,6 +35,15 @@ struct CommandLineResult {
 // argv[0] is the program name and is skipped. Values follow their option ("--frames 10") or
 // are joined to it ("--frames=10").
 CommandLineResult parseCommandLine(int argc, const char* const argv[]);
+
+// Empty when `dir` is a folder the resources can be read from, else what is wrong with it.
+// Checked before start-up: without it every picture, text and sound would be missing and the
+// run would still look like a success.
+std::string resourcesFolderProblem(const std::string& dir);
+
+// Empty when the save folder `dir` is a folder or could be made one, else what is wrong. A
+// game that cannot keep its save must not start as if it could: the progress would be lost.
+std::string saveFolderProblem(const std::string& dir);
 
 // The text --help prints.
 std::string commandLineHelp();

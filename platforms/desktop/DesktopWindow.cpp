@@ -12,12 +12,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // seconds: a stall is not replayed as a jump in time
 constexpr intptr_t kMouseTouchId = 0;
+// Only these are ours to shut: the audio engine outlives the window and closes its own.
+constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 class DesktopLoop {
 public:
@@ -25,7 +28,8 @@ public:
 
     // False once the window has been closed.
     bool pumpEvents();
-    void drawFrame(float dt);
+    // False when the frame loop is stopped (the game is in the background).
+    bool drawFrame(float dt);
     void updateFrameSize();
 
 private:
@@ -33,6 +37,9 @@ private:
     void onKey(const SDL_KeyboardEvent& event);
     void touch(int phase, intptr_t id, float pixelX, float pixelY);
     void setBackground(bool background);
+    // The touches in progress end as cancelled (a button held when the window lost focus must
+    // not stay pressed, and its release may never reach us).
+    void cancelTouches();
     // Window coordinates (points) to frame pixels.
     float pixelScale() const;
 
@@ -41,6 +48,7 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, intptr_t> fingers_;
+    std::map<intptr_t, engine::Vec2> lastPixel_; // of each touch in progress
     intptr_t nextFingerId_ = 1;
 };
 
@@ -55,14 +63,20 @@ void DesktopLoop::updateFrameSize() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_->sdlRenderer(), &width, &height);
     engine::View* view = engine::Director::getInstance()->getView();
-    if (view && width > 0 && height > 0)
-        view->setFrameSize(float(width), float(height));
+    if (!view || width <= 0 || height <= 0 ||
+        view->getFrameSize() == engine::Size(float(width), float(height)))
+        return;
+    view->resizeFrameKeepingDesignArea(float(width), float(height));
 }
 
 void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
     engine::View* view = engine::Director::getInstance()->getView();
     if (!view)
         return;
+    if (phase < 2)
+        lastPixel_[id] = engine::Vec2(x, y);
+    else
+        lastPixel_.erase(id);
     const intptr_t ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
     switch (phase) {
@@ -81,10 +95,20 @@ void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
     }
 }
 
+void DesktopLoop::cancelTouches() {
+    const auto inProgress = lastPixel_;
+    for (const auto& [id, pixel] : inProgress)
+        touch(3, id, pixel.x, pixel.y);
+    mouseDown_ = false;
+    fingers_.clear();
+}
+
 void DesktopLoop::setBackground(bool background) {
     if (background == background_)
         return;
     background_ = background;
+    if (background)
+        cancelTouches();
     engine::Application* app = engine::Application::getInstance();
     if (!app)
         return;
@@ -186,18 +210,90 @@ bool DesktopLoop::pumpEvents() {
     return true;
 }
 
-void DesktopLoop::drawFrame(float dt) {
+bool DesktopLoop::drawFrame(float dt) {
     engine::Director* director = engine::Director::getInstance();
     // A stopped frame loop (the game in the background) lets no time pass.
-    if (director->isAnimating())
-        director->mainLoop(std::clamp(dt, 0.0f, kLongestFrame));
+    if (!director->isAnimating())
+        return false;
+    director->mainLoop(std::clamp(dt, 0.0f, kLongestFrame));
+    return true;
+}
+
+// --frame-stats: every kPeriod seconds of running game, the average time from frame to frame
+// and the time the frames themselves took (update, drawing, present), on average and at most.
+class FrameStats {
+public:
+    static constexpr double kPeriod = 10.0;
+
+    void add(double sincePrevious, double work) {
+        ++frames_;
+        elapsed_ += sincePrevious;
+        work_ += work;
+        longest_ = std::max(longest_, work);
+        if (elapsed_ < kPeriod)
+            return;
+        engine::log("frame time: %.2f ms from frame to frame (%.1f per second), %.2f ms of work on average, "
+                    "%.2f ms at most, over %d frames",
+                    1000.0 * elapsed_ / frames_, frames_ / elapsed_, 1000.0 * work_ / frames_,
+                    1000.0 * longest_, frames_);
+        *this = FrameStats();
+    }
+
+private:
+    int frames_ = 0;
+    double elapsed_ = 0, work_ = 0, longest_ = 0;
+};
+
+// Without a display SDL falls back to its offscreen driver: the game would run unseen and never
+// end. Those drivers count only when asked for by name (tests use the dummy one).
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// Runs frames at the director's frame rate until the window closes, the director ends or the
+// frame budget of the options is spent.
+void runFrames(DesktopLoop& loop, const WindowRunOptions& options) {
+    engine::Director* director = engine::Director::getInstance();
+    loop.updateFrameSize();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    uint64_t nextStart = last;
+    FrameStats stats;
+    for (int frames = 0; loop.pumpEvents() && !director->isEnded(); ++frames) {
+        if (options.frames && frames >= *options.frames)
+            break;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double sincePrevious = double(now - last) / ticksPerSecond;
+        last = now;
+        const bool ran = loop.drawFrame(float(sincePrevious));
+        if (ran && options.frameStats)
+            stats.add(sincePrevious, double(SDL_GetPerformanceCounter() - now) / ticksPerSecond);
+        // Without vsync, wait for the next frame's start. Aiming at a start time rather than
+        // waiting "interval minus work" keeps whole-millisecond sleeps from adding up to more
+        // than the set frame rate; a late frame starts the schedule anew.
+        const uint64_t interval = uint64_t(director->getAnimationInterval() * ticksPerSecond);
+        nextStart = std::max(nextStart + interval, now);
+        const uint64_t after = SDL_GetPerformanceCounter();
+        if (after < nextStart)
+            SDL_Delay(Uint32(double(nextStart - after) * 1000.0 / ticksPerSecond));
+    }
 }
 
 } // namespace
 
 int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         engine::logError("No window: %s", SDL_GetError());
+        return 1;
+    }
+    if (!hasDisplay()) {
+        engine::logError("No display to open the window on (is DISPLAY or WAYLAND_DISPLAY set, and is "
+                         "that display running?); --headless runs without one");
+        SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -206,7 +302,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         engine::logError("No window: %s", SDL_GetError());
-        SDL_Quit();
+        SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
     int exitCode = 0;
@@ -214,7 +310,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         auto renderer = engine::SdlRenderer::createForWindow(window, true);
         if (!renderer) {
             SDL_DestroyWindow(window);
-            SDL_Quit();
+            SDL_QuitSubSystem(kWindowSubsystems);
             return 1;
         }
         renderer->setKeepFrames(!options.screenshotFile.empty());
@@ -229,23 +325,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());
         if (launch()) {
-            loop.updateFrameSize();
-            uint64_t last = SDL_GetPerformanceCounter();
-            const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-            int frames = 0;
-            while (loop.pumpEvents() && !director->isEnded()) {
-                if (options.frames && frames >= *options.frames)
-                    break;
-                const uint64_t now = SDL_GetPerformanceCounter();
-                loop.drawFrame(float(double(now - last) / ticksPerSecond));
-                last = now;
-                ++frames;
-                // Without vsync, wait out the rest of the frame interval.
-                const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-                const double interval = director->getAnimationInterval();
-                if (spent < interval)
-                    SDL_Delay(Uint32((interval - spent) * 1000.0));
-            }
+            runFrames(loop, options);
         } else {
             exitCode = 1;
         }
@@ -261,6 +341,6 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         engine::AutoreleasePool::instance().drain();
     }
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_QuitSubSystem(kWindowSubsystems);
     return exitCode;
 }

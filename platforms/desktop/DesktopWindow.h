@@ -17,8 +17,10 @@ struct WindowRunOptions {
     engine::Size frameSize{1280, 720}; // the window's first size in pixels
     std::optional<int> frames;         // quit after this many frames
     std::string screenshotFile;        // PNG of the last frame, at exit
+    bool frameStats = false;           // log the frame times every 10 s
 };
 
 // Opens the window, runs `launch` (which makes the application object and starts it) and then
-// the frame loop until the window closes or the director ends. Returns the exit code.
+// the frame loop until the window closes or the director ends. Returns the exit code. It starts
+// and shuts SDL's video and events only; the caller ends the audio and then calls SDL_Quit.
 int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch);

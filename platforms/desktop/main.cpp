@@ -6,8 +6,11 @@
 #include "app/GameApplication.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <iostream>
@@ -47,15 +50,18 @@ int runWindowedGame(const DriverOptions& options) {
     // Headless runs keep the silent recording engine.
     engine::SdlMixerAudioEngine::install();
     WindowRunOptions window;
-    window.frameSize =
-        options.frameSize == DriverOptions::kDefaultFrameSize ? kWindowSize : options.frameSize;
+    window.frameSize = options.frameSizeGiven ? options.frameSize : kWindowSize;
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
+    window.frameStats = options.frameStats;
     int status = runWindowed(window, [&options] {
         launchGame(options);
         return true;
     });
+    // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();
+    engine::AudioEngine::instance().end();
+    SDL_Quit();
     return status;
 }
 
@@ -74,7 +80,16 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesDir.empty())
         options.resourcesDir = SELVARINE_DEFAULT_RESOURCES;
-    engine::UserDefault::getInstance().open(options.saveDir.empty() ? engine::UserDefault::defaultFolder()
-                                                                    : options.saveDir);
+    if (std::string problem = resourcesFolderProblem(options.resourcesDir); !problem.empty()) {
+        std::fprintf(stderr, "selvarine: %s\n", problem.c_str());
+        return 2;
+    }
+    const std::string saveDir =
+        options.saveDir.empty() ? engine::UserDefault::defaultFolder() : options.saveDir;
+    if (std::string problem = saveFolderProblem(saveDir); !problem.empty()) {
+        std::fprintf(stderr, "selvarine: %s\n", problem.c_str());
+        return 2;
+    }
+    engine::UserDefault::getInstance().open(saveDir);
     return options.headless ? runHeadlessGame(options) : runWindowedGame(options);
 }

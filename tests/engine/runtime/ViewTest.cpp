@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -86,5 +88,48 @@ TEST(View, OtherPoliciesAndAFrameResize) {
     view.setFrameSize(2160, 1080);
     EXPECT_EQ(view.getVisibleSize(), Size(1440, 720));
 }
+
+struct ResizeCase {
+    Size startFrame;
+    Size newFrame;
+    Vec2 barPixels; // the viewport's lower-left corner in the new frame
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.startFrame.width << "x" << c.startFrame.height << " -> " << c.newFrame.width << "x"
+        << c.newFrame.height;
+}
+
+class ResizeUnderARunningGame : public ::testing::TestWithParam<ResizeCase> {};
+
+// 16:9 -> 4:3 must not shrink the area to 960 wide, 16:9 -> 19.5:9 must not widen it to 1560:
+// the screens already built would be cut off or leave a blank band.
+TEST_P(ResizeUnderARunningGame, KeepsTheLaidOutAreaWholeAndCentred) {
+    const ResizeCase& c = GetParam();
+    HeadlessHarness harness(c.startFrame);
+    View& view = *harness.view();
+    applyStartRule(view);
+    const Size laidOut = view.getVisibleSize();
+    view.resizeFrameKeepingDesignArea(c.newFrame.width, c.newFrame.height);
+    EXPECT_EQ(view.getVisibleSize(), laidOut);
+    EXPECT_EQ(view.getVisibleOrigin(), Vec2());
+    const float scale = std::min(c.newFrame.width / laidOut.width, c.newFrame.height / laidOut.height);
+    EXPECT_FLOAT_EQ(view.getScaleX(), scale);
+    EXPECT_FLOAT_EQ(view.getScaleY(), scale);
+    EXPECT_NEAR(view.getViewportRect().origin.x, c.barPixels.x, 0.01);
+    EXPECT_NEAR(view.getViewportRect().origin.y, c.barPixels.y, 0.01);
+    // The centre pixel is still the design centre, so touches land where they are drawn.
+    Vec2 centre = view.convertFramePixelsToDesign({c.newFrame.width / 2, c.newFrame.height / 2});
+    EXPECT_NEAR(centre.x, laidOut.width / 2, 1e-3);
+    EXPECT_NEAR(centre.y, laidOut.height / 2, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ResizeUnderARunningGame,
+    ::testing::Values(ResizeCase{{1280, 720}, {1024, 768}, {0, (768 - 576) / 2.0f}},
+                      ResizeCase{{1280, 720}, {1560, 720}, {140, 0}},
+                      ResizeCase{{1280, 720}, {1920, 1080}, {0, 0}},
+                      ResizeCase{{1024, 768}, {1560, 720}, {(1560 - 1180) / 2.0f, 0}},
+                      ResizeCase{{1560, 720}, {1280, 720}, {0, (720 - 1280 * 720 / 1560.0f) / 2}}));
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -43,6 +44,7 @@ public:
             return true;
         };
         listener->onTouchEnded = [this](Touch*, Event*) { calls.push_back("ended"); };
+        listener->onTouchCancelled = [this](Touch*, Event*) { calls.push_back("cancelled"); };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, red);
         director->runWithScene(scene);
         return true;
@@ -108,4 +110,44 @@ TEST(DesktopWindow, MouseKeysAndFocusReachTheGameAndTheLastFrameIsSaved) {
     EXPECT_EQ(shot->height, 200);
     EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4], 255);
     EXPECT_EQ(shot->pixels[(100 * 320 + 160) * 4 + 1], 0);
+}
+
+TEST(DesktopWindow, WithoutADisplayTheGameDoesNotRunUnseen) {
+    // Saved and restored: the other tests of this process pick the dummy driver by name.
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name))
+            saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    bool launched = false;
+    WindowRunOptions options;
+    options.frames = 1; // were the window opened unseen, the test still ends
+    int status = runWindowed(options, [&] {
+        launched = true;
+        return true;
+    });
+    for (const auto& [name, value] : saved)
+        setenv(name, value.c_str(), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(launched);
+}
+
+TEST(DesktopWindow, APressHeldWhenTheWindowLosesFocusIsCancelled) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RecordingApplication app;
+    WindowRunOptions options;
+    options.frameSize = Size(320, 200);
+    options.frames = 6;
+    int status = runWindowed(options, [&] {
+        app.initContextAttributes();
+        app.applicationDidFinishLaunching();
+        pushMouse(SDL_MOUSEBUTTONDOWN, 30, 50);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        pushMouse(SDL_MOUSEBUTTONUP, 30, 50); // the release belongs to no touch any more
+        return true;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "began 30 150", "cancelled"}));
 }

@@ -39,10 +39,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.saveDir, "save");
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_EQ(o.frameSize, Size(2340, 1080));
+    EXPECT_TRUE(o.frameSizeGiven);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_FALSE(parse({}).options.headless);
     EXPECT_EQ(parse({}).options.frameSize, DriverOptions::kDefaultFrameSize);
+    // The default size named on the command line counts as given: a window opens at it.
+    EXPECT_FALSE(parse({}).options.frameSizeGiven);
+    EXPECT_TRUE(parse({"--frame-size=1920x1080"}).options.frameSizeGiven);
     EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_TRUE(parse({"--frame-stats"}).options.frameStats);
     EXPECT_NE(commandLineHelp().find("--dump-tree FILE"), std::string::npos);
 }
 
@@ -160,6 +165,24 @@ TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
         std::string::npos)
         << tree;
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr); // torn down at exit
+}
+
+TEST_F(HeadlessRunTest, AResourcesFolderThatIsNotThereIsNamed) {
+    std::ofstream(path("file.txt")) << "not a folder\n";
+    EXPECT_EQ(resourcesFolderProblem(dir.string()), "");
+    EXPECT_NE(resourcesFolderProblem(path("missing")).find(path("missing") + " does not exist"),
+              std::string::npos);
+    EXPECT_NE(resourcesFolderProblem(path("file.txt")).find("is not a folder"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, ASaveFolderIsMadeOrNamedAsTheProblem) {
+    std::ofstream(path("file.txt")) << "not a folder\n";
+    EXPECT_EQ(saveFolderProblem(path("new/save")), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path("new/save")));
+    EXPECT_NE(
+        saveFolderProblem(path("file.txt")).find("the save folder " + path("file.txt") + " cannot be made"),
+        std::string::npos);
+    EXPECT_NE(saveFolderProblem(path("file.txt/save")).find("cannot be made"), std::string::npos);
 }
 
 TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
