@@ -107,6 +107,7 @@ void UserDefault::reset() {
     path_.clear();
     entries_.clear();
     fileIsGood_ = false;
+    unsaved_ = false;
 }
 
 const std::string& UserDefault::path() {
@@ -117,6 +118,7 @@ const std::string& UserDefault::path() {
 void UserDefault::load() {
     entries_.clear();
     fileIsGood_ = false;
+    unsaved_ = false;
     // A temporary file left by a write that never finished holds nothing that was promised.
     ::unlink((path_ + kTemporarySuffix).c_str());
 
@@ -145,6 +147,7 @@ void UserDefault::load() {
 }
 
 bool UserDefault::save() {
+    unsaved_ = true;
     std::string temporary = path_ + kTemporarySuffix;
     if (!writeFileDurably(temporary, formatStoreText(entries_))) {
         logError("saved store: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
@@ -161,6 +164,7 @@ bool UserDefault::save() {
     if (!syncFolder(folder_))
         logWarning("saved store: cannot flush the folder %s", folder_.c_str());
     fileIsGood_ = true;
+    unsaved_ = false;
     return true;
 }
 
@@ -171,7 +175,7 @@ void UserDefault::set(std::string_view key, const StoreEntry& entry) {
         return;
     }
     auto found = entries_.find(key);
-    if (found != entries_.end() && fileIsGood_ && found->second.kind == entry.kind &&
+    if (found != entries_.end() && fileIsGood_ && !unsaved_ && found->second.kind == entry.kind &&
         found->second.intValue == entry.intValue && found->second.boolValue == entry.boolValue)
         return; // already on disk as it is
     if (found != entries_.end())

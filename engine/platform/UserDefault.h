@@ -56,6 +56,8 @@ private:
     StoreEntries entries_;
     // Whether the store file on disk is known to be whole; only such a file becomes the backup.
     bool fileIsGood_ = false;
+    // Set when the last write was refused: memory then holds values the file lacks.
+    bool unsaved_ = false;
 };
 
 } // namespace engine

@@ -84,6 +84,21 @@ TEST_F(UserDefaultTest, KeepsThePreviousGoodCopyBesideTheStore) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file(kTemporaryFile)));
 }
 
+// A write the disk refused is not on disk: setting the same value again must write it.
+TEST_F(UserDefaultTest, ARefusedWriteIsRetriedByTheNextSetOfTheSameValue) {
+    UserDefault& store = start();
+    store.setIntegerForKey("A", 1);
+    std::filesystem::create_directory(dir_.file(kTemporaryFile)); // the temporary file cannot be made
+    {
+        LogCapture log;
+        store.setIntegerForKey("A", 2);
+        EXPECT_EQ(log.count("cannot write"), 1u);
+    }
+    std::filesystem::remove(dir_.file(kTemporaryFile));
+    store.setIntegerForKey("A", 2);
+    EXPECT_EQ(start().getIntegerForKey("A", 0), 2);
+}
+
 TEST_F(UserDefaultTest, KeepsEntriesOfOtherKindsAsTheyAre) {
     dir_.write(kStoreFile, storeText("    <string name=\"Nick/>\">Sam &amp; Co</string>\n"
                                      "    <long name=\"Big\" value=\"5000000000\" />\n"
