@@ -88,6 +88,7 @@ void EventDispatcher::removeAllEventListeners() {
     }
     std::vector<RefPtr<EventListener>> removed = std::move(listeners_);
     listeners_.clear();
+    swallowed_.clear();
     touches_.clear();
 }
 
@@ -174,6 +175,7 @@ void EventDispatcher::forget(Touch* touch) {
         if (auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l.get()))
             std::erase(one->claimedTouches_, touch);
     }
+    swallowed_.erase(touch);
     touches_.erase(touch->getId());
 }
 
@@ -203,6 +205,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, const std::vector<RefPt
     std::vector<Touch*> remaining;
     for (Touch* touch : touches) {
         bool swallowed = false;
+        bool heard = false;
         for (const auto& l : order) {
             auto* listener = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
             if (!listener || !isDeliverable(*listener))
@@ -219,6 +222,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, const std::vector<RefPt
                 }
                 if (listener->registered_)
                     listener->claimedTouches_.push_back(touch);
+                heard = true;
             } else {
                 auto& claimed = listener->claimedTouches_;
                 auto it = std::find(claimed.begin(), claimed.end(), touch);
@@ -231,6 +235,7 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, const std::vector<RefPt
                                                             : listener->onTouchCancelled;
                 if (handler)
                     handler(touch, &event);
+                heard = true;
             }
             if (listener->swallowTouches_) {
                 swallowed = true;
@@ -239,6 +244,12 @@ void EventDispatcher::dispatchOneByOne(TouchPhase phase, const std::vector<RefPt
             if (event.isStopped())
                 break;
         }
+        if (!heard && phase != TouchPhase::Began)
+            swallowed = swallowed_.contains(touch); // its claimer no longer listens
+        if (swallowed)
+            swallowed_.insert(touch);
+        else
+            swallowed_.erase(touch);
         if (!swallowed)
             remaining.push_back(touch);
     }

@@ -10,6 +10,7 @@
 #include "engine/runtime/Touch.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,9 @@ private:
 
     std::vector<RefPtr<EventListener>> listeners_; // in order of registration
     std::map<int, RefPtr<Touch>> touches_;
+    // Touches the last claimer that heard them swallowed: they stay hidden from lower listeners
+    // even once that claimer is paused or gone.
+    std::set<const Touch*> swallowed_;
     bool enabled_ = true;
 };
 

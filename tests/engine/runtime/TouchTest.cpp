@@ -150,6 +150,25 @@ TEST_F(TouchTest, PausedOrRemovedNodesHearNothing) {
     EXPECT_EQ(trace.front(), "paused:b2");
 }
 
+// The claimer is paused (or loses its listener) mid-touch: it hears no more of the touch, and
+// since it swallowed it, the lower listeners do not start hearing its moves and end either.
+TEST_F(TouchTest, ATouchSwallowedByAClaimerStaysHiddenWhenTheClaimerStopsListening) {
+    allAtOnce(addNode(0), "all");
+    oneByOne(addNode(1), "low", true, false);
+    Node* top = addNode(2);
+    auto* claimer = oneByOne(top, "top", true, true);
+    harness.touchDown(1, {10, 10});
+    top->pause();
+    harness.touchMove(1, {20, 20});
+    harness.touchUp(1, {20, 20});
+    top->resume();
+    harness.touchDown(2, {10, 10});
+    Director::getInstance()->getEventDispatcher()->removeEventListener(claimer);
+    harness.touchMove(2, {20, 20});
+    harness.touchUp(2, {20, 20});
+    EXPECT_EQ(trace, (Trace{"top:b1", "top:b2"}));
+}
+
 TEST_F(TouchTest, AllAtOnceListenersGetTheFingersOfOneEventTogetherInOrder) {
     oneByOne(addNode(2), "one", true, false);
     allAtOnce(addNode(1), "all");
