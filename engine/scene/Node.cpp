@@ -98,12 +98,17 @@ void Node::setLocalZOrder(int z) {
 
 void Node::detachChild(size_t index, bool cleanup) {
     Node* child = children_[index];
+    // A hook that removes the child again (its own onExit, say) leaves that to this removal.
+    if (child->detaching_)
+        return;
+    child->detaching_ = true;
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup)
         child->cleanup();
+    child->detaching_ = false;
     // The exit hooks may have rearranged the children; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end())
@@ -132,8 +137,14 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty())
-        detachChild(children_.size() - 1, cleanup);
+    // The last first, until none is left but those an outer removal is already taking away.
+    for (;;) {
+        auto last =
+            std::find_if(children_.rbegin(), children_.rend(), [](const Node* c) { return !c->detaching_; });
+        if (last == children_.rend())
+            return;
+        detachChild(static_cast<size_t>(children_.rend() - last) - 1, cleanup);
+    }
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {

@@ -233,6 +233,7 @@ private:
     bool timeStoppedApplied_ = true; // what the managers were last told
     bool hasScheduled_ = false;
     bool hasEventListeners_ = false;
+    bool detaching_ = false; // between its parent's removal call and its actual removal
 };
 
 } // namespace engine

@@ -222,6 +222,40 @@ TEST_F(NodeTest, LifeCycleReachesTheWholeSubtreeAndPausesTimeOutsideTheScene) {
     EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
 }
 
+// A node that leaves its parent from its own exit hook (as a self-closing popup might) is
+// removed once: the nested removal must neither run the hooks again nor free it early.
+TEST_F(NodeTest, ANodeRemovingItselfFromItsExitHookLeavesOnce) {
+    struct SelfRemover : Node {
+        int* exits = nullptr;
+        bool all = false;
+        void onExit() override {
+            ++*exits;
+            Node::onExit();
+            if (*exits > 2 || !getParent()) // bounded, so a regression fails instead of overflowing the stack
+                return;
+            if (all)
+                getParent()->removeAllChildren();
+            else
+                removeFromParent();
+        }
+    };
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "removeAllChildren" : "removeFromParent");
+        Scene* scene = Scene::create();
+        harness.runScene(scene);
+        int exits = 0;
+        auto* node = new SelfRemover();
+        node->exits = &exits;
+        node->all = all;
+        scene->addChild(node);
+        scene->addChild(Node::create());
+        node->release(); // the scene holds the only reference
+        scene->removeChild(node);
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(scene->getChildrenCount(), all ? 0u : 1u);
+    }
+}
+
 TEST_F(NodeTest, ActionsCanBeStoppedOneByOneOrByTag) {
     Scene* scene = Scene::create();
     Node* node = Node::create();
