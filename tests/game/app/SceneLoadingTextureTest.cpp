@@ -4,8 +4,10 @@
 #include "data/SaveKeys.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/GameScenario.h"
 
@@ -84,6 +86,53 @@ TEST_F(Preloading, EachSheetMovesTheBarThenHomeFollowsTheTwelfth) {
     EXPECT_EQ(runningLayer<SceneLoadingData>(), nullptr);
     ASSERT_TRUE(advanceUntilLayer<SceneLoadingData>(1.1f)) << "a one-second fade to home";
     EXPECT_EQ(preloads(), 59u);
+}
+
+TEST_F(Preloading, TheStripCarriesTheBarItsHeadTheHintAndThePercentage) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::Node* strip = screen_->progressBar()->getParent();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getParent(), screen_);
+    EXPECT_EQ(strip->getPosition(), engine::Vec2(visible.width / 2, 85));
+    EXPECT_EQ(strip->getLocalZOrder(), 2);
+
+    engine::ProgressTimer* bar = screen_->progressBar();
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(498, 27));
+    EXPECT_EQ(bar->getLocalZOrder(), 3);
+    EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::Bar);
+    EXPECT_EQ(bar->getMidpoint(), engine::Vec2(0, 0));
+    EXPECT_EQ(bar->getBarChangeRate(), engine::Vec2(1, 0));
+
+    EXPECT_EQ(screen_->barHead()->getParent(), strip);
+    EXPECT_EQ(screen_->barHead()->getLocalZOrder(), 5);
+
+    engine::Label* percent = screen_->percentLabel();
+    EXPECT_EQ(percent->getParent(), strip);
+    EXPECT_EQ(percent->getPosition(), engine::Vec2(499, 28));
+    EXPECT_EQ(percent->getLocalZOrder(), 4);
+    EXPECT_EQ(percent->getFontFile(), "GameFonts/Fonts_Sea.ttf");
+    EXPECT_FLOAT_EQ(percent->getFontSize(), 30);
+    EXPECT_EQ(percent->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(percent->getOutlineColor(), engine::Color4B(19, 105, 195, 255));
+    EXPECT_EQ(percent->getOutlineWidth(), 2);
+
+    // The hint strip hangs below the bar and holds one of the two loading hints.
+    engine::Sprite* hintStrip = nullptr;
+    for (engine::Node* child : strip->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            sprite && sprite->getPictureName() == "SceneLoading/loading_Text.png")
+            hintStrip = sprite;
+    ASSERT_NE(hintStrip, nullptr);
+    EXPECT_EQ(hintStrip->getPosition(), engine::Vec2(498.5f, -28));
+    EXPECT_EQ(hintStrip->getLocalZOrder(), -1);
+    ASSERT_EQ(hintStrip->getChildrenCount(), 1u);
+    auto* hint = dynamic_cast<engine::Label*>(hintStrip->getChildren().front());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getPosition(), engine::Vec2(419, 35));
+    EXPECT_FLOAT_EQ(hint->getFontSize(), 20);
+    EXPECT_EQ(hint->getOutlineColor(), engine::Color4B(70, 70, 70, 255));
+    EXPECT_EQ(hint->getOutlineWidth(), 1);
+    EXPECT_FALSE(hint->getString().empty());
 }
 
 TEST_F(Preloading, ThePercentageIsTruncated) {
