@@ -116,23 +116,12 @@ TEST_F(Preloading, TheStripCarriesTheBarItsHeadTheHintAndThePercentage) {
     EXPECT_EQ(percent->getOutlineColor(), engine::Color4B(19, 105, 195, 255));
     EXPECT_EQ(percent->getOutlineWidth(), 2);
 
-    // The hint strip hangs below the bar and holds one of the two loading hints.
-    engine::Sprite* hintStrip = nullptr;
-    for (engine::Node* child : strip->getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            sprite && sprite->getPictureName() == "SceneLoading/loading_Text.png")
-            hintStrip = sprite;
-    ASSERT_NE(hintStrip, nullptr);
-    EXPECT_EQ(hintStrip->getPosition(), engine::Vec2(498.5f, -28));
-    EXPECT_EQ(hintStrip->getLocalZOrder(), -1);
-    ASSERT_EQ(hintStrip->getChildrenCount(), 1u);
-    auto* hint = dynamic_cast<engine::Label*>(hintStrip->getChildren().front());
-    ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->getPosition(), engine::Vec2(419, 35));
-    EXPECT_FLOAT_EQ(hint->getFontSize(), 20);
-    EXPECT_EQ(hint->getOutlineColor(), engine::Color4B(70, 70, 70, 255));
-    EXPECT_EQ(hint->getOutlineWidth(), 1);
-    EXPECT_FALSE(hint->getString().empty());
+    // The hint strip itself is checked with its builder; here it only has to be on this strip.
+    EXPECT_TRUE(
+        std::any_of(strip->getChildren().begin(), strip->getChildren().end(), [](engine::Node* child) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            return sprite && sprite->getPictureName() == "SceneLoading/loading_Text.png";
+        }));
 }
 
 TEST_F(Preloading, ThePercentageIsTruncated) {
