@@ -5,6 +5,8 @@
 #include "app/SceneLoadingTexture.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Sprite.h"
 #include "support/GameScenario.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,36 @@ TEST_F(FirstStart, LogoThenCutsceneThenPreloadingThenHome) {
     harness().advance(2.1f);
     EXPECT_NE(runningLayer<SceneLoadingTexture>(), nullptr);
     EXPECT_EQ(audio().count("playMusic sfx/BGM/Bgm_Game2.mp3"), 0u);
+}
+
+TEST_F(FirstStart, TheLogoFadesUpOverItsGlow) {
+    launch();
+    SceneLoading* logoScreen = runningLayer<SceneLoading>();
+    ASSERT_NE(logoScreen, nullptr);
+    auto picture = [&](const char* name) -> engine::Sprite* {
+        for (engine::Node* child : logoScreen->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                sprite && sprite->getPictureName() == name)
+                return sprite;
+        return nullptr;
+    };
+    engine::Sprite* logo = picture("SceneLoading/logo.png");
+    engine::Sprite* glow = picture("SceneLoading/logo_bg.png");
+    ASSERT_TRUE(logo && glow);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 place(visible.width / 2, visible.height / 2 + 30);
+    EXPECT_EQ(logo->getPosition(), place);
+    EXPECT_EQ(logo->getLocalZOrder(), 2);
+    // The fade up from 100 has run for the launch's first frame only.
+    EXPECT_GE(int(logo->getOpacity()), 100);
+    EXPECT_LT(int(logo->getOpacity()), 110);
+    EXPECT_EQ(glow->getPosition(), place);
+    EXPECT_EQ(glow->getLocalZOrder(), 0);
+    EXPECT_FLOAT_EQ(glow->getScale(), 6);
+    EXPECT_EQ(int(glow->getOpacity()), 200);
+    harness().advance(0.55f);
+    EXPECT_EQ(int(logo->getOpacity()), 255);
+    EXPECT_EQ(int(glow->getOpacity()), 200);
 }
 
 TEST_F(FirstStart, LeavingDuringTheCutsceneShowsItAgain) {

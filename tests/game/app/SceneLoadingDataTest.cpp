@@ -53,6 +53,54 @@ TEST_F(Home, TheContentLayerAndTheCornerButtonsFollowTheScreenWidth) {
     }
 }
 
+TEST_F(Home, TheDaylightBackdropTheHeroineTheIconsAndTheStartText) {
+    SceneLoadingData* home = goHome();
+    ASSERT_NE(home, nullptr);
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    auto childPicture = [](engine::Node* parent, const std::string& name) -> engine::Sprite* {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                sprite && sprite->getPictureName() == name)
+                return sprite;
+        return nullptr;
+    };
+    engine::Sprite* backdrop = childPicture(home, "SceneHome/Scene_Day.png");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getLocalZOrder(), -1);
+    EXPECT_EQ(backdrop->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2));
+
+    engine::Node* heroine = nullptr;
+    for (engine::Node* child : home->contentLayer()->getChildren())
+        if (child->getLocalZOrder() == 3)
+            heroine = child;
+    ASSERT_NE(heroine, nullptr);
+    EXPECT_EQ(heroine->getPosition(), engine::Vec2(370, 260));
+    EXPECT_FLOAT_EQ(heroine->getScale(), 0.95f);
+
+    struct Icon {
+        engine::Node* button;
+        const char* frame;
+    };
+    for (Icon icon : {Icon{home->settingButton(), "PublicRes/BtnLogo/Btn_Logo_Setting.png"},
+                      Icon{home->upgradeButton(), "PublicRes/BtnLogo/Btn_Logo_Up.png"}}) {
+        engine::Sprite* sprite = childPicture(icon.button, icon.frame);
+        ASSERT_NE(sprite, nullptr) << icon.frame;
+        EXPECT_EQ(sprite->getPosition(), engine::Vec2(55, 63));
+        EXPECT_EQ(sprite->getLocalZOrder(), 2);
+        EXPECT_EQ(icon.button->getLocalZOrder(), 2);
+    }
+
+    engine::Label* startText = nullptr;
+    for (engine::Node* child : home->startButton()->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            startText = label;
+    ASSERT_NE(startText, nullptr);
+    EXPECT_EQ(startText->getPosition(), engine::Vec2(132, 64));
+    EXPECT_FLOAT_EQ(startText->getFontSize(), 46);
+    EXPECT_EQ(startText->getOutlineColor(), engine::Color4B(40, 122, 40, 255));
+    EXPECT_FALSE(startText->getString().empty());
+}
+
 TEST_F(Home, TheSignShowsTheLatinTitleInEnglishAndThai) {
     struct Case {
         int language;

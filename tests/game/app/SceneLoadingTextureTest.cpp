@@ -4,8 +4,10 @@
 #include "data/SaveKeys.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/GameScenario.h"
 
@@ -84,6 +86,42 @@ TEST_F(Preloading, EachSheetMovesTheBarThenHomeFollowsTheTwelfth) {
     EXPECT_EQ(runningLayer<SceneLoadingData>(), nullptr);
     ASSERT_TRUE(advanceUntilLayer<SceneLoadingData>(1.1f)) << "a one-second fade to home";
     EXPECT_EQ(preloads(), 59u);
+}
+
+TEST_F(Preloading, TheStripCarriesTheBarItsHeadTheHintAndThePercentage) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    engine::Node* strip = screen_->progressBar()->getParent();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getParent(), screen_);
+    EXPECT_EQ(strip->getPosition(), engine::Vec2(visible.width / 2, 85));
+    EXPECT_EQ(strip->getLocalZOrder(), 2);
+
+    engine::ProgressTimer* bar = screen_->progressBar();
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(498, 27));
+    EXPECT_EQ(bar->getLocalZOrder(), 3);
+    EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::Bar);
+    EXPECT_EQ(bar->getMidpoint(), engine::Vec2(0, 0));
+    EXPECT_EQ(bar->getBarChangeRate(), engine::Vec2(1, 0));
+
+    EXPECT_EQ(screen_->barHead()->getParent(), strip);
+    EXPECT_EQ(screen_->barHead()->getLocalZOrder(), 5);
+
+    engine::Label* percent = screen_->percentLabel();
+    EXPECT_EQ(percent->getParent(), strip);
+    EXPECT_EQ(percent->getPosition(), engine::Vec2(499, 28));
+    EXPECT_EQ(percent->getLocalZOrder(), 4);
+    EXPECT_EQ(percent->getFontFile(), "GameFonts/Fonts_Sea.ttf");
+    EXPECT_FLOAT_EQ(percent->getFontSize(), 30);
+    EXPECT_EQ(percent->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(percent->getOutlineColor(), engine::Color4B(19, 105, 195, 255));
+    EXPECT_EQ(percent->getOutlineWidth(), 2);
+
+    // The hint strip itself is checked with its builder; here it only has to be on this strip.
+    EXPECT_TRUE(
+        std::any_of(strip->getChildren().begin(), strip->getChildren().end(), [](engine::Node* child) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            return sprite && sprite->getPictureName() == "SceneLoading/loading_Text.png";
+        }));
 }
 
 TEST_F(Preloading, ThePercentageIsTruncated) {
