@@ -1,4 +1,5 @@
 // When actions complete, in frames of 1/60 s, and where they leave their target.
+#include "NodeInSceneTest.h"
 #include "support/Harness.h"
 
 #include "engine/action/Actions.h"
@@ -14,16 +15,7 @@ using namespace engine;
 
 namespace {
 
-struct ActionTest : ::testing::Test {
-    HeadlessHarness harness;
-    Node* node = nullptr;
-
-    void SetUp() override {
-        Scene* scene = Scene::create();
-        node = Node::create();
-        scene->addChild(node);
-        harness.runScene(scene);
-    }
+struct ActionTest : NodeInSceneTest {
 
     // The frame (counted from now, 1-based) on which `done` first becomes true; 0 if never.
     template <typename Done> int frameWhen(Done done, int limit) {

@@ -1,4 +1,5 @@
 // What the single actions and the eases do to their target along the way.
+#include "NodeInSceneTest.h"
 #include "support/Harness.h"
 
 #include "engine/action/Actions.h"
@@ -13,17 +14,7 @@ using namespace engine;
 
 namespace {
 
-struct ValueTest : ::testing::Test {
-    HeadlessHarness harness;
-    Node* node = nullptr;
-
-    void SetUp() override {
-        Scene* scene = Scene::create();
-        node = Node::create();
-        scene->addChild(node);
-        harness.runScene(scene);
-    }
-};
+using ValueTest = NodeInSceneTest;
 
 // x after a 1 s move by 100 with the given ease, sampled at frames.
 struct EaseCase {
