@@ -1,8 +1,7 @@
 #include "support/GameScenario.h"
 
 #include "app/GameApplication.h"
-#include "data/GameRecords.h"
-#include "data/GlobalDataSave.h"
+#include "app/GameReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
@@ -78,7 +77,7 @@ void GameScenario::TearDown() {
         if (!file.empty() && !FileUtils::getInstance().isFileExist(file))
             ADD_FAILURE() << "no sound file for: " << call;
     }
-    GlobalDataSave::SetNextDayScenes({});
+    ResetGameGlobals();
     Device::setLanguageCode("");
     Clock::setSource(nullptr);
     FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
@@ -86,7 +85,7 @@ void GameScenario::TearDown() {
 
 void GameScenario::launch(Size frameSize) {
     quit();
-    ResetGameRecords();
+    ResetGameGlobals();
     auto audio = std::make_unique<RecordingAudioEngine>();
     audio_ = audio.get();
     AudioEngine::setInstance(std::move(audio));
