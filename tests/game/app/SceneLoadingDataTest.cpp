@@ -159,9 +159,9 @@ TEST_F(Home, TappingStartTwiceStartsTheDayOnce) {
         ++started;
         return engine::Scene::create();
     };
-    GlobalDataSave::SetNextDayScenes({startDay, startDay});
     SceneLoadingData* home = goHome();
     ASSERT_NE(home, nullptr);
+    GlobalDataSave::SetNextDayScenes({startDay, startDay});
     audio().clearCalls();
     harness().tapNode(home->startButton());
     harness().tapNode(home->startButton());
