@@ -21,8 +21,8 @@ constexpr int kManyChildren = 10000;
 constexpr int kZRange = 100;
 // Spread z values over the range without a pattern the sort could exploit.
 constexpr int kZStride = 7919;
-constexpr int kTreeGroups = 100;     // groups of the touch tree, each a layer-like node
-constexpr int kListenerEvery = 100;  // one listener per this many nodes of the touch tree
+constexpr int kTreeGroups = 100;    // groups of the touch tree, each a layer-like node
+constexpr int kListenerEvery = 100; // one listener per this many nodes of the touch tree
 constexpr Size kFrameSize{1920, 1080};
 
 int zFor(int i) {
