@@ -103,7 +103,7 @@ void PeopleNeedFood::StartCountdown() {
     // The tutorial's customers never lose patience; the tutorial itself moves on from here.
     if (Game->TeachRunning)
         return;
-    ProBar->runAction(ProgressTo::create(WaitTime, 0));
+    ProBar->runAction(ProgressFromTo::create(WaitTime, ProBar->getPercentage(), 0));
     schedule([this](float dt) { AutoWaitTime(dt); }, kTickKey, 1.0f);
 }
 
@@ -169,8 +169,10 @@ void PeopleNeedFood::GivePatienceBack() {
     WaitTime = std::min(WaitTime + kPatienceGift, patience);
     ProBar->stopAllActions();
     const float percent = patience > 0 ? WaitTime / patience * kFullPercent : 0;
+    // From-to steps: the engine's ProgressTo starts a full bar from empty.
     ProBar->runAction(
-        Sequence::create(ProgressTo::create(kBarRefillSeconds, percent), ProgressTo::create(WaitTime, 0)));
+        Sequence::create(ProgressFromTo::create(kBarRefillSeconds, ProBar->getPercentage(), percent),
+                         ProgressFromTo::create(WaitTime, percent, 0)));
     PeopleClass* customer = Game->PeopleSlot[Slot];
     customer->PeopleEatPlayHappyAct();
     SetProBarChangeState(BarStateFor(WaitTime, patience));

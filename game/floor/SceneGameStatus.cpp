@@ -236,7 +236,7 @@ void SceneGameStatus::InitComboTexts() {
 void SceneGameStatus::StartClock(float seconds) {
     seconds = std::max(0.0f, seconds);
     ClockBar->stopAllActions();
-    ClockBar->runAction(ProgressTo::create(seconds, 0));
+    ClockBar->runAction(ProgressFromTo::create(seconds, kFullPercent, 0));
     unschedule(kClockKey);
     scheduleOnce([this](float dt) { AutoStatusTime(dt); }, seconds, kClockKey);
 }
@@ -275,7 +275,7 @@ void SceneGameStatus::ComboAddShow() {
         ComboFrame->stopAllActions();
         ComboFrame->runAction(FadeOut::create(kFrameFadeOutSeconds));
     } else {
-        ComboBar->runAction(ProgressTo::create(ComboPercent / kComboDrainPerSecond, 0));
+        ComboBar->runAction(ProgressFromTo::create(ComboPercent / kComboDrainPerSecond, ComboPercent, 0));
     }
     // Every serve restarts the decay: the first step comes 2 s after the last serve.
     ComboBar->runAction(RepeatForever::create(

@@ -14,8 +14,14 @@
 #include "floor/SceneGameStatus.h"
 #include "support/GameScenario.h"
 
+#include "engine/platform/Image.h"
+#include "engine/runtime/Director.h"
+#include "support/RenderCapture.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 class FloorScenario : public GameScenario {
 protected:
@@ -26,7 +32,7 @@ protected:
         unsigned seed = 1;
         // Every decoration's effect value 0: a 20 s day, 4 s between arrivals, patience 16.
         bool baseDay = true;
-        // Food and appliance levels 9: every order has three dishes.
+        // Every level 9: every order has three dishes.
         bool fullOrders = false;
         std::function<void(engine::UserDefault&)> editSave;
         std::function<void()> beforeStart; // after the home screen has loaded the save
@@ -72,6 +78,10 @@ protected:
             std::snprintf(key, sizeof key, SaveKeys::kIntSceneKitsLevel, 0, kit);
             store.setIntegerForKey(key, level);
         }
+        for (int decor = 0; decor < kDecorCount; ++decor) {
+            std::snprintf(key, sizeof key, SaveKeys::kIntSceneDecorLevel, 0, decor);
+            store.setIntegerForKey(key, level);
+        }
     }
 
     // Seconds the day has run.
@@ -87,12 +97,14 @@ protected:
 
     // Steps until the slot's order takes dishes; false when maxSeconds pass first.
     bool waitForOrder(int slot, float maxSeconds) {
-        return harness().advanceUntil([this, slot] { return need(slot) && need(slot)->AcceptFood; }, maxSeconds);
+        return harness().advanceUntil([this, slot] { return need(slot) && need(slot)->AcceptFood; },
+                                      maxSeconds);
     }
     // Steps until the slot's patience countdown has begun.
     bool waitForCountdown(int slot, float maxSeconds) {
         return harness().advanceUntil(
-            [this, slot] { return need(slot) && need(slot)->isScheduled(PeopleNeedFood::kTickKey); }, maxSeconds);
+            [this, slot] { return need(slot) && need(slot)->isScheduled(PeopleNeedFood::kTickKey); },
+            maxSeconds);
     }
     // The first open dish of the slot's order, -1 when none.
     int openDish(int slot) const {
@@ -105,6 +117,19 @@ protected:
     }
     // Serves the slot's first open dish through the day scene; the position it returned.
     engine::Vec2 serveOpenDish(int slot) { return game_->PostPeopleShortTimeFood(openDish(slot)); }
+
+    // With SELVARINE_SHOTS set to a folder, the running scene as the player sees it, drawn by
+    // the software renderer into <folder>/<name>.png (for looking at, not for asserting).
+    static void shoot(const char* name) {
+        const char* folder = std::getenv("SELVARINE_SHOTS");
+        if (!folder)
+            return;
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        engine::Image image =
+            testing_support::renderNode(engine::Director::getInstance()->getRunningScene(),
+                                        static_cast<int>(visible.width), static_cast<int>(visible.height));
+        image.savePng(std::string(folder) + "/" + name + ".png");
+    }
 
     SceneGame* game_ = nullptr;
     double dayStart_ = 0;

@@ -1,7 +1,7 @@
 // Customers come in on the arrival tick to the counter places, wait unseen for a free place,
 // and stop coming when the clock has run out; the results follow once the floor is empty.
-#include "floor/SceneGameOver.h"
 #include "FloorScenario.h"
+#include "floor/SceneGameOver.h"
 
 #include <gtest/gtest.h>
 
@@ -21,4 +21,38 @@ TEST_F(Placing, TheFirstCustomerGoesToTheMiddleAfterFiveSeconds) {
     EXPECT_TRUE(game_->PlaceBusy[1]);
     EXPECT_EQ(game_->PeopleWaitNum, 0);
 }
+} // namespace
+
+namespace {
+
+// The base day: 20 s, arrivals at 5, 9, 13, 17 (the fourth waits: three places), and at 21
+// the tick finds the clock run out.
+TEST_F(Placing, AfterTheClockNoWaitingCustomerEntersAndTheResultsFollowOnce) {
+    ASSERT_NE(startDay(), nullptr);
+    advanceToDaySecond(17.1);
+    EXPECT_EQ(game_->PeopleWaitNum, 1) << "the fourth customer waits unseen";
+    EXPECT_TRUE(
+        std::all_of(std::begin(game_->PlaceBusy), std::end(game_->PlaceBusy), [](bool b) { return b; }));
+    advanceToDaySecond(20.05);
+    EXPECT_TRUE(game_->DayEnd);
+    advanceToDaySecond(21.1);
+    EXPECT_EQ(game_->PeopleWaitNum, 2) << "the tick after the clock counts but places nobody";
+    EXPECT_FALSE(game_->isScheduled(SceneGame::kArrivalKey));
+    SceneGame* day = game_;
+    const bool emptied = harness().advanceUntil(
+        [day] {
+            return std::all_of(std::begin(day->PeopleSlot), std::end(day->PeopleSlot),
+                               [](PeopleClass* c) { return c->IsFree; });
+        },
+        40);
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(game_->OrderIndex, 3) << "nobody came in after the clock";
+    EXPECT_TRUE(game_->GameOverBegin);
+    harness().advance(0.95f);
+    EXPECT_EQ(runningLayer<SceneGameOver>(), nullptr);
+    EXPECT_TRUE(advanceUntilLayer<SceneGameOver>(1.2f));
+    const auto lines = loggedLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Game Over"), 1);
+}
+
 } // namespace
