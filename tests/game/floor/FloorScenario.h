@@ -42,6 +42,7 @@ protected:
         editSave([&start](engine::UserDefault& store) {
             store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
             store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
+            store.setBoolForKey(SaveKeys::kSelvarineSaveData, true); // an install that has played
             store.setIntegerForKey(SaveKeys::kIntSettingLanguage, 2);
             store.setIntegerForKey(SaveKeys::kGameTimeDayInt, start.day);
             if (start.fullOrders)

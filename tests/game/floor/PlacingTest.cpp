@@ -56,3 +56,43 @@ TEST_F(Placing, AfterTheClockNoWaitingCustomerEntersAndTheResultsFollowOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A longer day (56 s) so that a customer walks off while the fourth one waits.
+TEST_F(Placing, AWaitingCustomerComesInHalfASecondAfterAPlaceIsFreed) {
+    DayStart start;
+    start.fullOrders = true;
+    start.beforeStart = [] { DataGoodsInfo.DecorValue[0] = 100; };
+    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(waitForOrder(0, 12));
+    EXPECT_EQ(customer(0)->PlaceId, 1) << "the middle first";
+    ASSERT_TRUE(waitForOrder(1, 6));
+    EXPECT_NE(customer(1)->PlaceId, 1) << "then a side";
+    advanceToDaySecond(17.1);
+    ASSERT_EQ(game_->PeopleWaitNum, 1);
+    const int freedPlace = customer(0)->PlaceId;
+    for (int i = 0; i < 3; ++i)
+        need(0)->Vec2NeedFoodShort(openDish(0));
+    ASSERT_TRUE(harness().advanceUntil([this] { return customer(0)->IsFree; }, 10));
+    EXPECT_FALSE(game_->PlaceBusy[freedPlace]);
+    const int waiting = game_->PeopleWaitNum; // one more may have come due meanwhile
+    ASSERT_GE(waiting, 1);
+    harness().advance(0.48f);
+    EXPECT_EQ(game_->PeopleWaitNum, waiting);
+    harness().advance(0.04f);
+    EXPECT_EQ(game_->PeopleWaitNum, waiting - 1);
+    EXPECT_FALSE(customer(0)->IsFree) << "the freed object carries the newcomer";
+    EXPECT_EQ(customer(0)->PlaceId, freedPlace);
+}
+
+TEST_F(Placing, TheClockEndsTheArrivalsAfterTheDaysSeconds) {
+    ASSERT_NE(startDay(), nullptr);
+    advanceToDaySecond(19.98);
+    EXPECT_FALSE(game_->DayEnd);
+    advanceToDaySecond(20.02);
+    EXPECT_TRUE(game_->DayEnd);
+    EXPECT_NEAR(game_->StatusBar->ClockBar->getPercentage(), 0, 0.5);
+}
+
+} // namespace
