@@ -1,8 +1,11 @@
 #include "engine/platform/Image.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 // Third-party code: its own warnings are not ours to fix.
 #pragma GCC diagnostic push
@@ -20,8 +23,68 @@
 
 namespace engine {
 
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kPngChunkHeader = 8; // length and type; the CRC follows the data
+constexpr size_t kPngChunkCrc = 4;
+
+uint32_t readBigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+bool isEmptyPngDataChunk(const uint8_t* chunk) {
+    return readBigEndian32(chunk) == 0 && std::memcmp(chunk + 4, "IDAT", 4) == 0;
+}
+
+// An image-data chunk may be empty, but the decoder copies an empty first one from a null
+// buffer. Such chunks hold nothing, so the same PNG without them is the same picture.
+std::optional<std::vector<uint8_t>> withoutEmptyPngDataChunks(const uint8_t* data, size_t size) {
+    if (size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0)
+        return std::nullopt;
+    std::optional<std::vector<uint8_t>> kept;
+    size_t at = sizeof kPngSignature;
+    // The decoder reads a chunk whose CRC is cut off, so such a chunk counts too.
+    while (size - at >= kPngChunkHeader) {
+        const size_t length = readBigEndian32(data + at);
+        if (length > size - at - kPngChunkHeader)
+            break; // cut short inside the data: the decoder refuses it
+        const size_t next = std::min(size, at + kPngChunkHeader + length + kPngChunkCrc);
+        if (isEmptyPngDataChunk(data + at)) {
+            if (!kept)
+                kept.emplace(data, data + at);
+        } else if (kept) {
+            kept->insert(kept->end(), data + at, data + next);
+        }
+        at = next;
+    }
+    if (kept)
+        kept->insert(kept->end(), data + at, data + size);
+    return kept;
+}
+
+// Reads the header only: a picture that would decode beyond the limit is refused unread.
+bool fitsTheDecodeLimit(const uint8_t* data, int size) {
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels))
+        return true; // not a picture we know: the decoder refuses it
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) <= Image::kMaxPixels)
+        return true;
+    logWarning("Picture refused: %d x %d pixels is beyond the limit of %zu", w, h, Image::kMaxPixels);
+    return false;
+}
+
+} // namespace
+
 std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    auto cleaned = withoutEmptyPngDataChunks(data, size);
+    if (cleaned) {
+        data = cleaned->data();
+        size = cleaned->size();
+    }
+    if (!fitsTheDecodeLimit(data, static_cast<int>(size)))
         return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
