@@ -24,10 +24,10 @@ constexpr engine::Size kWindowSize{1280, 720};
 std::unique_ptr<GameApplication> application;
 
 // The view already exists (the driver's or the window's); launch reuses it.
-void launchGame(const DriverOptions&) {
+bool launchGame(const DriverOptions&) {
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
-    application->applicationDidFinishLaunching();
+    return application->applicationDidFinishLaunching();
 }
 
 int runHeadlessGame(const DriverOptions& options) {
@@ -54,10 +54,7 @@ int runWindowedGame(const DriverOptions& options) {
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
     window.frameStats = options.frameStats;
-    int status = runWindowed(window, [&options] {
-        launchGame(options);
-        return true;
-    });
+    int status = runWindowed(window, [&options] { return launchGame(options); });
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();
     engine::AudioEngine::instance().end();
