@@ -6,7 +6,12 @@
 //       <boolean name="Bool_Game_Play_Cg" value="false" />
 //   </map>
 // one entry per line, names XML-escaped. Entries of other kinds (string, long, float, set...)
-// are kept verbatim so that writing the store back never drops them.
+// are kept exactly (every name, attribute and text as a reader sees it) so that writing the
+// store back never drops or alters them; each is written on one line.
+//
+// What is written is always well-formed XML 1.0. A text that is not (bytes that are not UTF-8,
+// characters or character references XML 1.0 forbids, such as NUL) is not a whole store: it
+// is salvaged line by line, and lines that cannot be kept exactly are left out and counted.
 #pragma once
 
 #include <cstdint>
@@ -31,12 +36,21 @@ struct StoreParse {
     // True when the text is a whole, well-formed store; false when it is damaged, truncated or
     // not a store at all, in which case entries holds what could be salvaged line by line.
     bool intact = false;
+    // Entries left out because they cannot be kept exactly (the caller logs them).
+    size_t refused = 0;
 };
 
 StoreParse parseStoreText(std::string_view text);
 std::string formatStoreText(const StoreEntries& entries);
 
-// Escapes text for a double-quoted XML attribute (& < > " and control characters).
+// Escapes text for a double-quoted XML attribute: & < > " and, as character references, tab,
+// line feed and carriage return (a reader would turn them into spaces otherwise).
 std::string escapeXmlAttribute(std::string_view text);
+
+// Whether the text is valid UTF-8 made only of characters XML 1.0 allows (tab, line feed,
+// carriage return, and from U+0020 on except surrogates, U+FFFE and U+FFFF).
+bool isXmlText(std::string_view text);
+// isXmlText, and every character reference names an allowed character too.
+bool isStrictXmlText(std::string_view text);
 
 } // namespace engine
