@@ -138,6 +138,37 @@ TEST(Image, PicturesBeyondTheLimitAreRefusedFromTheirHeader) {
     }
 }
 
+// The JPEG decoder would build a Huffman table of more than 256 symbols past its arrays.
+TEST(Image, JpegHuffmanTablesOfTooManySymbolsAreRefused) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> prefix; // before the table segment
+        uint8_t count;               // symbols of each of the 16 code lengths
+        bool refused;
+    };
+    const std::vector<uint8_t> start = {0xFF, 0xD8};
+    const std::vector<uint8_t> strayBytes = {0xFF, 0xD8, 0x12, 0x34, 0xFF, 0xFF};
+    // A comment whose text looks like an oversized table: skipped by its length, not read.
+    std::vector<uint8_t> afterComment = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x17, 0xFF, 0xC4, 0x00, 0x13, 0x00};
+    afterComment.insert(afterComment.end(), 16, 0x20);
+    for (const Case& c :
+         {Case{"272 symbols", start, 17, true}, Case{"after stray and fill bytes", strayBytes, 17, true},
+          Case{"a marker inside a comment is no marker", afterComment, 16, false},
+          Case{"256 symbols", start, 16, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> jpeg = c.prefix;
+        const size_t symbols = size_t(c.count) * 16;
+        const size_t length = 2 + 1 + 16 + symbols;
+        jpeg.insert(jpeg.end(), {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length), 0x00});
+        jpeg.insert(jpeg.end(), 16, c.count);
+        jpeg.insert(jpeg.end(), symbols, 0x01);
+        jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+        LogCapture log;
+        EXPECT_FALSE(Image::decode(jpeg.data(), jpeg.size())); // no picture in it either way
+        EXPECT_EQ(log.contains("Huffman table holds more than 256 symbols"), c.refused);
+    }
+}
+
 // The unscrambling depends on the name exactly: lower-case ".qdn" at the end.
 TEST(Image, ScrambledPictureDecodesLikeItsOriginalOnlyUnderItsExactExtension) {
     auto dir = std::filesystem::temp_directory_path() / "selvarine_image_test";
