@@ -1,5 +1,7 @@
 #include "engine/platform/StoreFile.h"
 
+#include "engine/platform/XmlText.h"
+
 #include <pugixml.hpp>
 
 #include <charconv>
@@ -22,130 +24,21 @@ bool parseInt32(std::string_view text, int32_t& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// How the file is read: as a strict XML 1.0 reader sees it, keeping whitespace-only text
-// that is an element's whole content (a string of spaces is a value, not formatting).
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
-constexpr std::string_view kPredefinedEntities[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
-// Where '&' is a plain character: CDATA sections, comments and processing instructions.
-constexpr std::pair<std::string_view, std::string_view> kLiteralSections[] = {
-    {"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
-
-bool isXmlChar(uint32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// The code point starting at text[at], moving at past it; false for bytes that are not
-// UTF-8 (overlong forms and surrogates included).
-bool decodeUtf8(std::string_view text, size_t& at, uint32_t& c) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = 1;
-    uint32_t smallest = 0;
-    if (lead < 0x80) {
-        c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, smallest = 0x10000;
-    } else {
-        return false;
-    }
-    if (text.size() - at < length)
-        return false;
-    for (size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return false;
-        c = c << 6 | (next & 0x3F);
-    }
-    at += length;
-    return c >= smallest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-}
-
-// "&#65;", "&#x41;" or a predefined entity, starting at the '&'; anything else is refused
-// by a strict reader.
-bool isXmlReference(std::string_view text, size_t at) {
-    std::string_view rest = text.substr(at + 1);
-    for (std::string_view entity : kPredefinedEntities)
-        if (rest.substr(0, entity.size()) == entity)
-            return true;
-    if (rest.empty() || rest[0] != '#')
-        return false;
-    rest.remove_prefix(1);
-    int base = 10;
-    if (!rest.empty() && rest[0] == 'x') {
-        base = 16;
-        rest.remove_prefix(1);
-    }
-    uint32_t code = 0;
-    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), code, base);
-    return error == std::errc() && end != rest.data() && end < rest.data() + rest.size() && *end == ';' &&
-           isXmlChar(code);
-}
-
-// & < always, the characters of `also` (" or >) too; tab, line feed and carriage return as
-// references, since a reader turns them into spaces in attributes and the file keeps one
-// entry per line.
-void appendEscaped(std::string& out, std::string_view text, std::string_view also) {
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '\t':
-            out += "&#9;";
-            break;
-        case '\n':
-            out += "&#10;";
-            break;
-        case '\r':
-            out += "&#13;";
-            break;
-        default:
-            if (also.find(c) == std::string_view::npos)
-                out += c;
-            else
-                out += c == '"' ? "&quot;" : "&gt;";
-        }
-    }
-}
+// How the file is read: references are decoded here (decodeXmlReferences), so that one XML
+// forbids is refused rather than cut short or passed on; whitespace-only text that is an
+// element's whole content is kept (a string of spaces is a value, not formatting).
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata_single;
 
 bool isText(const pugi::xml_node& node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-// One line, empty elements closed with " />" as the host's preference store writes them.
-// Comments and processing instructions inside an entry are not read, so not written.
-void appendElement(std::string& out, const pugi::xml_node& node) {
-    out += '<';
-    out += node.name();
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        out += ' ';
-        out += attribute.name();
-        out += "=\"";
-        appendEscaped(out, attribute.value(), "\"");
-        out += '"';
-    }
-    if (!node.first_child()) {
-        out += " />";
-        return;
-    }
-    out += '>';
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element)
-            appendElement(out, child);
-        else if (isText(child))
-            appendEscaped(out, child.value(), ">");
-    }
-    out += "</";
-    out += node.name();
-    out += '>';
+// A text node's characters as a reader sees them: CDATA as it stands, plain text decoded.
+std::optional<std::string> textOf(const pugi::xml_node& node) {
+    if (node.type() == pugi::node_cdata)
+        return std::string(node.value());
+    return decodeXmlReferences(node.value());
 }
 
 // An element's content as a reader sees it: elements, and runs of text (a CDATA section
@@ -155,7 +48,7 @@ struct ContentItem {
     std::string text;
 };
 
-std::vector<ContentItem> contentOf(const pugi::xml_node& node) {
+std::optional<std::vector<ContentItem>> contentOf(const pugi::xml_node& node) {
     std::vector<ContentItem> items;
     bool lastWasText = false;
     for (pugi::xml_node child : node.children()) {
@@ -163,13 +56,51 @@ std::vector<ContentItem> contentOf(const pugi::xml_node& node) {
             items.push_back({child, {}});
             lastWasText = false;
         } else if (isText(child)) {
+            auto text = textOf(child);
+            if (!text)
+                return std::nullopt;
             if (!lastWasText)
                 items.push_back({pugi::xml_node(), {}});
-            items.back().text += child.value();
+            items.back().text += *text;
             lastWasText = true;
         }
     }
     return items;
+}
+
+// One line, empty elements closed with " />" as the host's preference store writes them.
+// Comments and processing instructions inside an entry are not read, so not written. False
+// when a reference in it is not one XML allows.
+bool appendElement(std::string& out, const pugi::xml_node& node) {
+    out += '<';
+    out += node.name();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        auto value = decodeXmlReferences(attribute.value());
+        if (!value)
+            return false;
+        out += ' ';
+        out += attribute.name();
+        out += "=\"";
+        appendXmlEscaped(out, *value, "\"");
+        out += '"';
+    }
+    auto content = contentOf(node);
+    if (!content)
+        return false;
+    if (content->empty()) {
+        out += " />";
+        return true;
+    }
+    out += '>';
+    for (const ContentItem& item : *content) {
+        if (item.element && !appendElement(out, item.element))
+            return false;
+        appendXmlEscaped(out, item.text, ">");
+    }
+    out += "</";
+    out += node.name();
+    out += '>';
+    return true;
 }
 
 bool sameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
@@ -177,18 +108,19 @@ bool sameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
         return false;
     pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
     for (; x && y; x = x.next_attribute(), y = y.next_attribute())
-        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0)
+        if (std::strcmp(x.name(), y.name()) != 0 ||
+            decodeXmlReferences(x.value()) != decodeXmlReferences(y.value()))
             return false;
     if (x || y)
         return false;
-    std::vector<ContentItem> first = contentOf(a), second = contentOf(b);
-    if (first.size() != second.size())
+    auto first = contentOf(a), second = contentOf(b);
+    if (!first || !second || first->size() != second->size())
         return false;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (bool(first[i].element) != bool(second[i].element))
+    for (size_t i = 0; i < first->size(); ++i) {
+        const ContentItem &p = (*first)[i], &q = (*second)[i];
+        if (bool(p.element) != bool(q.element) || p.text != q.text)
             return false;
-        if (first[i].element ? !sameElement(first[i].element, second[i].element)
-                             : first[i].text != second[i].text)
+        if (p.element && !sameElement(p.element, q.element))
             return false;
     }
     return true;
@@ -197,7 +129,8 @@ bool sameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
 // The element written on one line, or nullopt when that line would not read back the same.
 std::optional<std::string> keptExactly(const pugi::xml_node& node) {
     std::string line;
-    appendElement(line, node);
+    if (!appendElement(line, node))
+        return std::nullopt;
     pugi::xml_document again;
     if (!again.load_buffer(line.data(), line.size(), kParseOptions | pugi::parse_fragment,
                            pugi::encoding_utf8))
@@ -209,19 +142,25 @@ std::optional<std::string> keptExactly(const pugi::xml_node& node) {
 }
 
 // One element of the map: an int or boolean entry when it reads as one exactly, otherwise
-// kept as it reads. Elements without a name are not entries.
+// kept as it reads. Elements without a name are not entries; an entry whose name or content
+// cannot be kept exactly is refused.
 void addEntry(const pugi::xml_node& node, StoreParse& parse) {
-    pugi::xml_attribute name = node.attribute("name");
-    if (!name)
+    pugi::xml_attribute nameAttribute = node.attribute("name");
+    if (!nameAttribute)
         return;
+    auto name = decodeXmlReferences(nameAttribute.value());
+    auto value = decodeXmlReferences(node.attribute("value").value());
+    if (!name || !value) {
+        ++parse.refused;
+        return;
+    }
     StoreEntry entry;
     std::string_view kind = node.name();
-    std::string_view value = node.attribute("value").value();
-    if (kind == "int" && parseInt32(value, entry.intValue)) {
+    if (kind == "int" && parseInt32(*value, entry.intValue)) {
         entry.kind = StoreEntry::Kind::Int;
-    } else if (kind == "boolean" && (value == "true" || value == "false")) {
+    } else if (kind == "boolean" && (*value == "true" || *value == "false")) {
         entry.kind = StoreEntry::Kind::Bool;
-        entry.boolValue = value == "true";
+        entry.boolValue = *value == "true";
     } else if (auto line = keptExactly(node)) {
         entry.kind = StoreEntry::Kind::Other;
         entry.otherXml = std::move(*line);
@@ -229,11 +168,11 @@ void addEntry(const pugi::xml_node& node, StoreParse& parse) {
         ++parse.refused;
         return;
     }
-    parse.entries.insert_or_assign(std::string(name.value()), std::move(entry));
+    parse.entries.insert_or_assign(std::move(*name), std::move(entry));
 }
 
 bool parseWhole(std::string_view text, StoreParse& parse) {
-    if (!isStrictXmlText(text))
+    if (!isXmlText(text))
         return false; // a strict reader refuses it whole: salvage what it can line by line
     pugi::xml_document doc;
     if (!doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8))
@@ -263,7 +202,7 @@ void salvageLines(std::string_view text, StoreParse& parse) {
         if (!fragment.load_buffer(line.data(), line.size(), kParseOptions | pugi::parse_fragment,
                                   pugi::encoding_utf8))
             continue;
-        if (!isStrictXmlText(line)) {
+        if (!isXmlText(line)) {
             ++parse.refused; // it reads, but not as a strict reader would
             continue;
         }
@@ -273,12 +212,27 @@ void salvageLines(std::string_view text, StoreParse& parse) {
     }
 }
 
+// Every reference of the tree is one XML allows.
+bool referencesAllowed(const pugi::xml_node& node) {
+    for (pugi::xml_attribute attribute : node.attributes())
+        if (!decodeXmlReferences(attribute.value()))
+            return false;
+    if (node.type() == pugi::node_pcdata && !decodeXmlReferences(node.value()))
+        return false;
+    for (pugi::xml_node child : node.children())
+        if (!referencesAllowed(child))
+            return false;
+    return true;
+}
+
 } // namespace
 
 StoreParse parseStoreText(std::string_view text) {
     StoreParse parse;
-    parse.intact = parseWhole(text, parse);
-    if (!parse.intact) {
+    const bool wellFormed = parseWhole(text, parse);
+    // Entries left out make the file one to repair, so the repair keeps the original aside.
+    parse.intact = wellFormed && parse.refused == 0;
+    if (!wellFormed) {
         parse.entries.clear();
         parse.refused = 0;
         salvageLines(text, parse);
@@ -289,40 +243,16 @@ StoreParse parseStoreText(std::string_view text) {
 std::string escapeXmlAttribute(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    appendEscaped(out, text, "\">");
+    appendXmlEscaped(out, text, "\">");
     return out;
-}
-
-bool isXmlText(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        uint32_t c = 0;
-        if (!decodeUtf8(text, at, c) || !isXmlChar(c))
-            return false;
-    }
-    return true;
 }
 
 bool isStrictXmlText(std::string_view text) {
     if (!isXmlText(text))
         return false;
-    for (size_t at = text.find_first_of("&<"); at != std::string_view::npos;
-         at = text.find_first_of("&<", at + 1)) {
-        if (text[at] == '&') {
-            if (!isXmlReference(text, at))
-                return false;
-            continue;
-        }
-        for (const auto& [open, close] : kLiteralSections) {
-            if (text.substr(at, open.size()) != open)
-                continue;
-            size_t end = text.find(close, at + open.size());
-            if (end == std::string_view::npos)
-                return true; // unterminated: the parser refuses it
-            at = end + close.size() - 1;
-            break;
-        }
-    }
-    return true;
+    pugi::xml_document doc;
+    return doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8) &&
+           referencesAllowed(doc);
 }
 
 std::string formatStoreText(const StoreEntries& entries) {

@@ -9,9 +9,10 @@
 // are kept exactly (every name, attribute and text as a reader sees it) so that writing the
 // store back never drops or alters them; each is written on one line.
 //
-// What is written is always well-formed XML 1.0. A text that is not (bytes that are not UTF-8,
-// characters or character references XML 1.0 forbids, such as NUL) is not a whole store: it
-// is salvaged line by line, and lines that cannot be kept exactly are left out and counted.
+// What is written is always well-formed XML 1.0. A file that holds what XML 1.0 forbids
+// (bytes that are not UTF-8, forbidden characters, references to them such as NUL, unknown
+// entities) is not a whole store: the entries that cannot be kept exactly are left out and
+// counted, and a file that does not parse is salvaged line by line.
 #pragma once
 
 #include <cstdint>
@@ -47,10 +48,8 @@ std::string formatStoreText(const StoreEntries& entries);
 // line feed and carriage return (a reader would turn them into spaces otherwise).
 std::string escapeXmlAttribute(std::string_view text);
 
-// Whether the text is valid UTF-8 made only of characters XML 1.0 allows (tab, line feed,
-// carriage return, and from U+0020 on except surrogates, U+FFFE and U+FFFF).
-bool isXmlText(std::string_view text);
-// isXmlText, and every character reference names an allowed character too.
+// Whether the text is XML text (XmlText.h) that parses as a document whose every reference
+// is one XML 1.0 allows: what a strict reader accepts, as far as the store can tell.
 bool isStrictXmlText(std::string_view text);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/XmlText.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -106,13 +106,19 @@ TEST(StoreFile, LinesThatAreNotXmlAreLeftOutAndCounted) {
     EXPECT_TRUE(isStrictXmlText(formatStoreText(parse.entries)));
 }
 
-TEST(StoreFile, TheStoreLogsWhatItLeftOut) {
+// The file parses, but two entries cannot be kept: the store leaves them out, says so, and
+// keeps the original file aside since its next write will not hold them.
+TEST(StoreFile, TheStoreLogsWhatItLeftOutAndKeepsTheOriginal) {
     testing_support::TempDir dir;
-    dir.write(UserDefault::kFileName, storeText("    <int name=\"A\" value=\"1\" />\n"
-                                                "    <string name=\"bad\">&#0;</string>\n"));
+    const std::string text = storeText("    <int name=\"A\" value=\"1\" />\n"
+                                       "    <int name=\"a&#0;b\" value=\"2\" />\n"
+                                       "    <string name=\"bad\">&#0;</string>\n");
+    dir.write(UserDefault::kFileName, text);
     LogCapture log;
     UserDefault store;
     store.open(dir.path().string());
     EXPECT_EQ(store.getIntegerForKey("A", 0), 1);
-    EXPECT_TRUE(log.contains("left out 1 entries of " + dir.file(UserDefault::kFileName)));
+    EXPECT_EQ(store.entries().size(), 1u) << "no NUL-cut name \"a\" either";
+    EXPECT_TRUE(log.contains("left out 2 entries of " + dir.file(UserDefault::kFileName)));
+    EXPECT_TRUE(log.contains("the damaged file is kept as"));
 }
