@@ -82,9 +82,13 @@ std::optional<std::vector<uint8_t>> withoutEmptyPngDataChunks(const uint8_t* dat
 }
 
 bool jpegHuffmanTablesFit(const uint8_t* data, size_t size) {
-    if (size < 2 || data[0] != kJpegMarkerStart || data[1] != kJpegStartOfImage)
+    // The decoder takes fill bytes before the start marker too.
+    size_t start = 0;
+    while (start < size && data[start] == kJpegMarkerStart)
+        ++start;
+    if (start == 0 || start >= size || data[start] != kJpegStartOfImage)
         return true; // not a JPEG
-    for (size_t at = 2; at + 1 < size;) {
+    for (size_t at = start + 1; at + 1 < size;) {
         if (data[at] != kJpegMarkerStart) {
             ++at;
             continue;

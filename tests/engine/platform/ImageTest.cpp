@@ -148,11 +148,13 @@ TEST(Image, JpegHuffmanTablesOfTooManySymbolsAreRefused) {
     };
     const std::vector<uint8_t> start = {0xFF, 0xD8};
     const std::vector<uint8_t> strayBytes = {0xFF, 0xD8, 0x12, 0x34, 0xFF, 0xFF};
+    const std::vector<uint8_t> fillFirst = {0xFF, 0xFF, 0xFF, 0xD8};
     // A comment whose text looks like an oversized table: skipped by its length, not read.
     std::vector<uint8_t> afterComment = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x17, 0xFF, 0xC4, 0x00, 0x13, 0x00};
     afterComment.insert(afterComment.end(), 16, 0x20);
     for (const Case& c :
          {Case{"272 symbols", start, 17, true}, Case{"after stray and fill bytes", strayBytes, 17, true},
+          Case{"fill bytes before the start", fillFirst, 17, true},
           Case{"a marker inside a comment is no marker", afterComment, 16, false},
           Case{"256 symbols", start, 16, false}}) {
         SCOPED_TRACE(c.name);
