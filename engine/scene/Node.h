@@ -198,6 +198,9 @@ public:
     bool init() { return true; }
 
 protected:
+    // As large as the design area, placed by its lower-left corner, scaled and rotated about
+    // its centre: what scenes and layers start as.
+    void coverDesignArea();
     // Where the transform caches become stale; subclasses that move vertices may hook in.
     void markTransformDirty() {
         transformDirty_ = true;
