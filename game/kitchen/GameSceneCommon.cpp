@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "kitchen/FrameName.h"
+#include "kitchen/KitchenInput.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlTouch.h"
 #include "ui/McAnimation.h"
@@ -72,7 +73,7 @@ void GameSceneCommon::InitCreateInfo(SceneGame* scene, EnumSceneHouseId id) {
 }
 
 void GameSceneCommon::CreateGameSceneTable() {
-    const std::string file = FrameName(kTablePicture, static_cast<int>(SceneId), DataGoodsInfo.RestaurantLevel);
+    const std::string file = FrameName(kTablePicture, static_cast<int>(SceneId), KitchenInput::RestaurantLevel());
     TableNode = GameControl::CreateSprite(file, this, kTableZOrder, kTablePosition, 1.0f, kCentre);
 }
 
