@@ -140,8 +140,9 @@ void BM_BusyKitchenFrameDrawn(benchmark::State& state) {
     BusyKitchen day;
     for (auto _ : state) {
         day.harness().step();
-        Image picture = testing_support::renderNode(Director::getInstance()->getRunningScene(),
-                                                    static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
+        Image picture =
+            testing_support::renderNode(Director::getInstance()->getRunningScene(),
+                                        static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
         benchmark::DoNotOptimize(picture);
     }
     state.counters["bars"] = RunningBars(day.kitchen());

@@ -125,10 +125,12 @@ void GameScene_0_Level::CreateGruelStation() {
                   StoveCoverPos[i]);
         return;
     }
-    InitGoodsMain(&GruelPot, kGruelPotPicture, GruelPotPlace.picture, GruelPotPlace.touch, GruelPotPlace.touchScale);
+    InitGoodsMain(&GruelPot, kGruelPotPicture, GruelPotPlace.picture, GruelPotPlace.touch,
+                  GruelPotPlace.touchScale);
     for (int part = 0; part < kGruelParts; ++part) {
-        const std::string frame =
-            part == kGruelParts - 1 ? FrameName(kGruelBasePart, KitchenInput::FoodTier(kFoodGruel)) : kGruelPartFrames[part];
+        const std::string frame = part == kGruelParts - 1
+                                      ? FrameName(kGruelBasePart, KitchenInput::FoodTier(kFoodGruel))
+                                      : kGruelPartFrames[part];
         InitGoodsAddMain(&GruelPot, part, frame.c_str(), GruelPartPos, kGruelPartZOrder[part]);
     }
     GruelPot.CookState = 1;
@@ -193,9 +195,11 @@ void GameScene_0_Level::CreateBambooStation() {
         BambooSteamer.ItemSprite[i] = basket;
     }
 
-    InitGoodsMain(&BambooPlate, kBambooPlatePicture, BambooPlateHome, BambooPlateTouch, BambooPlateTouchScale);
+    InitGoodsMain(&BambooPlate, kBambooPlatePicture, BambooPlateHome, BambooPlateTouch,
+                  BambooPlateTouchScale);
     for (int i = 0; i < 3; ++i) {
-        BambooPlate.ItemSprite[i] = Frame(FrameName(kBambooServed, foodTier), BambooPlate.MainSprite, i + 2, kCorner);
+        BambooPlate.ItemSprite[i] =
+            Frame(FrameName(kBambooServed, foodTier), BambooPlate.MainSprite, i + 2, kCorner);
         BambooPlate.ItemSprite[i]->setVisible(false);
     }
     ClearGoodsParticle(BambooOven.MainSprite, kFoodBamboo, kNoOffset);
@@ -218,7 +222,8 @@ void GameScene_0_Level::CreateDrinksStation() {
         cup->setVisible(false);
         CupRack.ItemSprite[i] = cup;
     }
-    InitGoodsMain(&DrinksPlate, kDrinksPlatePicture, DrinksPlateHome, DrinksPlateTouch, DrinksPlateTouchScale);
+    InitGoodsMain(&DrinksPlate, kDrinksPlatePicture, DrinksPlateHome, DrinksPlateTouch,
+                  DrinksPlateTouchScale);
     Frame(kDrinksPlateLeaf, DrinksPlate.MainSprite, 20, DrinksPlateLeafPos);
     ClearGoodsParticle(DrinksMachine.MainSprite, kFoodDrink, kNoOffset);
 }
@@ -249,7 +254,8 @@ void GameScene_0_Level::CreateIceStation() {
     CreateProBarInit(KitIce, 0, IceBarPos);
     InitGoodsMain(&IceBox, kIceBoxPicture, IceBoxPlace.picture, IceBoxPlace.touch, IceBoxPlace.touchScale,
                   IceBoxZAdd);
-    IceBox.ItemSprite[0] = Frame(FrameName(kIceNumber, KitchenInput::KitsSum(KitIce)), IceBox.MainSprite, 2, IceNumPos);
+    IceBox.ItemSprite[0] =
+        Frame(FrameName(kIceNumber, KitchenInput::KitsSum(KitIce)), IceBox.MainSprite, 2, IceNumPos);
     IceBox.ItemSprite[0]->setVisible(false);
     ClearGoodsParticle(IceMachine.MainSprite, kFoodIce, kNoOffset);
 }
@@ -260,29 +266,31 @@ void GameScene_0_Level::CreateDessertStation() {
     const int kitTier = KitchenInput::KitTier(KitDessert);
     InitGoodsMain(&DessertKit, FrameName(kDessertKitFrame, kitTier).c_str(), DessertKitPlace.picture,
                   DessertKitPlace.touch, DessertKitPlace.touchScale);
-    GameControl::CreateSpriteWith(FrameName(kDessertKitTop, kitTier), DessertKit.MainSprite, 10, kCorner, 1.0f,
-                                  kCorner);
+    GameControl::CreateSpriteWith(FrameName(kDessertKitTop, kitTier), DessertKit.MainSprite, 10, kCorner,
+                                  1.0f, kCorner);
     Frame(FrameName(kDessertKitKind0, KitchenInput::FoodTier(kFoodDessert0)), DessertKit.MainSprite, 5,
           DessertKitKind0Pos);
     CreateProBarInit(KitDessert, 0, DessertBarPos);
     CreateDessertVessel(0);
-    InitGoodsMain(&DessertPlate, kDessertPlatePicture, DessertPlateHome, DessertPlateTouch, DessertPlateTouchScale);
+    InitGoodsMain(&DessertPlate, kDessertPlatePicture, DessertPlateHome, DessertPlateTouch,
+                  DessertPlateTouchScale);
     for (int i = 0; i < DishCatalogue::kMaxDessertPieces; ++i) {
-        DessertPlate.ItemSprite[i] = Frame(FrameName(kDessertPiece, 0, 0), DessertPlate.MainSprite, i + 2, kCorner);
+        DessertPlate.ItemSprite[i] =
+            Frame(FrameName(kDessertPiece, 0, 0), DessertPlate.MainSprite, i + 2, kCorner);
         DessertPlate.ItemSprite[i]->setVisible(false);
     }
     ClearGoodsParticle(DessertVessel[0].MainSprite, kFoodDessert0, kNoOffset);
     if (FoodsOpenCopy[kFoodDessert0 + 1]) {
         CreateDessertVessel(1);
-        Frame(FrameName(kDessertKitKind1, KitchenInput::FoodTier(kFoodDessert0 + 1)), DessertKit.MainSprite, 4,
-              DessertKitKind1Pos);
+        Frame(FrameName(kDessertKitKind1, KitchenInput::FoodTier(kFoodDessert0 + 1)), DessertKit.MainSprite,
+              4, DessertKitKind1Pos);
         ClearGoodsParticle(DessertVessel[1].MainSprite, kFoodDessert0 + 1, kNoOffset);
     }
     if (FoodsOpenCopy[kFoodDessert0 + 2]) {
         CreateDessertVessel(2);
         DessertVessel[2].MainSprite->setScale(DessertVessel2Scale);
-        Frame(FrameName(kDessertKitKind2, KitchenInput::FoodTier(kFoodDessert0 + 2)), DessertKit.MainSprite, 3,
-              DessertKitKind2Pos);
+        Frame(FrameName(kDessertKitKind2, KitchenInput::FoodTier(kFoodDessert0 + 2)), DessertKit.MainSprite,
+              3, DessertKitKind2Pos);
         ClearGoodsParticle(DessertVessel[2].MainSprite, kFoodDessert0 + 2, kNoOffset);
     }
 }
@@ -303,8 +311,8 @@ void GameScene_0_Level::CreateDayThreeBowl() {
     PlateHoldsRice = true;
     AssemblyPlate.Holding = true;
     AssemblyPlate.MainSprite = Frame(kRiceBowl, TableNode, kMainZOrder, RiceBowlHome);
-    AssemblyPlate.ItemSprite[0] =
-        Frame(FrameName(kBowlRice, KitchenInput::FoodTier(kFoodRice)), AssemblyPlate.MainSprite, 2, BowlLayerPos);
+    AssemblyPlate.ItemSprite[0] = Frame(FrameName(kBowlRice, KitchenInput::FoodTier(kFoodRice)),
+                                        AssemblyPlate.MainSprite, 2, BowlLayerPos);
 }
 
 void GameScene_0_Level::StartEmptyAppliances() {
@@ -352,8 +360,9 @@ void GameScene_0_Level::HideRefill(int sign) {
 int GameScene_0_Level::ClickNeedPeoplKind(RiceTableType type, const Vec2& point, int index) const {
     switch (type) {
     case TableAssemblyPlate:
-        return PlateHoldsRice && GameControl::BoolRectTouch(AssemblyPlate.MainTouch, point) ? AssemblyPlate.Dish
-                                                                                             : -1;
+        return PlateHoldsRice && GameControl::BoolRectTouch(AssemblyPlate.MainTouch, point)
+                   ? AssemblyPlate.Dish
+                   : -1;
     case TableStove:
         if (index < 0 || index >= StoveSlots || Stove.ItemState[index] != 1)
             return -1;

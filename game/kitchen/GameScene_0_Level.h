@@ -30,7 +30,15 @@ public:
         KitDessert = 7
     };
     // Refill signs.
-    enum Refill { RefillRice = 0, RefillGruel, RefillBamboo, RefillDrinks, RefillMango, RefillIce, RefillDessert };
+    enum Refill {
+        RefillRice = 0,
+        RefillGruel,
+        RefillBamboo,
+        RefillDrinks,
+        RefillMango,
+        RefillIce,
+        RefillDessert
+    };
 
     // Rice, toppings, shelf.
     void RiceClickFunc(bool automatic);

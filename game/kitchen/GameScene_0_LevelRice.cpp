@@ -37,24 +37,86 @@ struct Topping {
     int pile;
     int needed;
     int dish;
-    int layer;        // the bowl's or pot's layer that shows the topping
-    bool replaces;    // the rice layer itself changes
+    int layer;     // the bowl's or pot's layer that shows the topping
+    bool replaces; // the rice layer itself changes
     const char* frame;
     Vec2 pos;
     int z;
-    const char* act;  // the animation that plays over the plate
+    const char* act; // the animation that plays over the plate
 };
 #define FOODS "SceneGame/Scene_0_House/PileFoods/"
 #define ACTS "GameAction/GameSceneAct/"
 constexpr std::array<Topping, 8> kToppings{{
-    {true, 0, -1, 0, 0, true, FOODS "Goods_Rice/RiceFoods_BoLuo.png", {57.5f, 50.5f}, 2, ACTS "Rice_Act_Boluo.csb"},
-    {true, 1, 0, 1, 2, false, FOODS "Goods_Rice/RiceFoods_LuoBo.png", {57.5f, 50.5f}, 3, ACTS "Rice_Act_Luobo.csb"},
-    {true, 2, 1, 2, 3, false, FOODS "Goods_Rice/RiceFoods_QingJaio.png", {57.5f, 50.5f}, 4,
+    {true,
+     0,
+     -1,
+     0,
+     0,
+     true,
+     FOODS "Goods_Rice/RiceFoods_BoLuo.png",
+     {57.5f, 50.5f},
+     2,
+     ACTS "Rice_Act_Boluo.csb"},
+    {true,
+     1,
+     0,
+     1,
+     2,
+     false,
+     FOODS "Goods_Rice/RiceFoods_LuoBo.png",
+     {57.5f, 50.5f},
+     3,
+     ACTS "Rice_Act_Luobo.csb"},
+    {true,
+     2,
+     1,
+     2,
+     3,
+     false,
+     FOODS "Goods_Rice/RiceFoods_QingJaio.png",
+     {57.5f, 50.5f},
+     4,
      ACTS "Rice_Act_Qingjiao.csb"},
-    {true, 4, 1, 3, 4, false, FOODS "Goods_Rice/RiceFoods_YoYu.png", {57.5f, 50.5f}, 4, ACTS "Rice_Act_Yoyu.csb"},
-    {false, 3, -1, 4, 1, false, FOODS "Goods_Gruel/Pot_Foods_Px.png", {64, 53}, 8, ACTS "Pot_Act_PangXie.csb"},
-    {false, 4, 4, 5, 2, false, FOODS "Goods_Gruel/Pot_Foods_Yy.png", {63.5f, 65.5f}, 5, ACTS "Pot_Act_YoYu.csb"},
-    {false, 5, 5, 6, 3, false, FOODS "Goods_Gruel/Pot_Foods_Sb.png", {103, 17}, 12, ACTS "Pot_Act_ShanBei.csb"},
+    {true,
+     4,
+     1,
+     3,
+     4,
+     false,
+     FOODS "Goods_Rice/RiceFoods_YoYu.png",
+     {57.5f, 50.5f},
+     4,
+     ACTS "Rice_Act_Yoyu.csb"},
+    {false,
+     3,
+     -1,
+     4,
+     1,
+     false,
+     FOODS "Goods_Gruel/Pot_Foods_Px.png",
+     {64, 53},
+     8,
+     ACTS "Pot_Act_PangXie.csb"},
+    {false,
+     4,
+     4,
+     5,
+     2,
+     false,
+     FOODS "Goods_Gruel/Pot_Foods_Yy.png",
+     {63.5f, 65.5f},
+     5,
+     ACTS "Pot_Act_YoYu.csb"},
+    {false,
+     5,
+     5,
+     6,
+     3,
+     false,
+     FOODS "Goods_Gruel/Pot_Foods_Sb.png",
+     {103, 17},
+     12,
+     ACTS "Pot_Act_ShanBei.csb"},
     {false, 1, 5, 7, 4, false, FOODS "Goods_Gruel/Pot_Foods_Lb.png", {29, 11}, 12, ACTS "Pot_Act_LuoBo.csb"},
 }};
 #undef ACTS
@@ -104,8 +166,8 @@ void GameScene_0_Level::RiceClickFunc(bool automatic) {
         GameControl::SetGoodsColourGray(RiceCooker.MainSprite, true);
     if (FoodClickCookingMain(&RiceCooker, KitRice, [this] { RiceCookingEnd(); })) {
         McAudio::playEffect(McAudio::kZhuFan);
-        GameControl::StudioNodePlay(kRiceNodeFile, RiceCooker.MainExtra, kRiceCookFirstFrame, kRiceCookLastFrame, 0,
-                                    true);
+        GameControl::StudioNodePlay(kRiceNodeFile, RiceCooker.MainExtra, kRiceCookFirstFrame,
+                                    kRiceCookLastFrame, 0, true);
         HideRefill(RefillRice);
         return;
     }
@@ -268,8 +330,8 @@ void GameScene_0_Level::GruelClickFunc(bool automatic) {
 void GameScene_0_Level::PutGruelPotOnPlate() {
     PlateHoldsRice = false;
     AssemblyPlate.Holding = true;
-    Sprite* pot = GameControl::CreateSpriteWith(kServingPot, TableNode, kMainZOrder, GruelPotHome, kGruelPotScale,
-                                                kCentre);
+    Sprite* pot = GameControl::CreateSpriteWith(kServingPot, TableNode, kMainZOrder, GruelPotHome,
+                                                kGruelPotScale, kCentre);
     AssemblyPlate.MainSprite = pot;
     AssemblyPlate.ItemSprite[0] = Frame(FrameName(kPotGruel, KitchenInput::FoodTier(4)), pot, 2, PotLayerPos);
     Frame(kServingPotRim, pot, kRimZOrder, PotLayerPos);

@@ -79,7 +79,8 @@ void GameScene_0_Level::FillSteamer() {
         basket->setScaleY(kBasketRiseFrom);
         basket->setOpacity(0);
         basket->runAction(FadeIn::create(kSixth));
-        basket->runAction(Sequence::create(ScaleTo::create(kSixth, 1, 1.05f), ScaleTo::create(kSixth, 1, 0.9f),
+        basket->runAction(Sequence::create(ScaleTo::create(kSixth, 1, 1.05f),
+                                           ScaleTo::create(kSixth, 1, 0.9f),
                                            ScaleTo::create(kSixth / 2, 1, 1)));
     }
     BambooSteamer.Count = baskets;
@@ -311,7 +312,8 @@ void GameScene_0_Level::DessertKitCookingEnd() {
                 vessel.ItemSprite[i]->setVisible(true);
         vessel.Count = pieces;
         // The vessel settles at the scale it was built with.
-        McAnimation::PutInVesselAct(vessel.MainSprite, DessertVesselHome[kind], vessel.MainSprite->getScaleY());
+        McAnimation::PutInVesselAct(vessel.MainSprite, DessertVesselHome[kind],
+                                    vessel.MainSprite->getScaleY());
     }
 }
 

@@ -105,14 +105,15 @@ void GameScene_0_Rice::ReadMenuFoodsPriceInit() {
 
 void GameScene_0_Rice::CreateInitScene() {
     Node* floor = Game->FloorLayer ? static_cast<Node*>(Game->FloorLayer) : this;
-    Background = GameControl::CreateSprite(kBackgroundPicture, floor, kBackgroundZOrder, kBackgroundPos, 1.0f, kCentre);
+    Background = GameControl::CreateSprite(kBackgroundPicture, floor, kBackgroundZOrder, kBackgroundPos, 1.0f,
+                                           kCentre);
     NightOverlay = GameControl::CreateSprite(kNightPicture, Background, 0, kNightPos, 1.0f, kCentre);
     NightOverlay->setOpacity(0);
     scheduleOnce([this](float dt) { AutoBeginNight(dt); },
                  static_cast<float>(SceneGoodsInfoData.DayTimeSec) * kNightStartShare, kNightKey);
     CreateDecorations();
-    GameControl::CreateSprite(FrameName(kLevelPicture, KitchenInput::RestaurantLevel()), Background, kLevelZOrder,
-                              kLevelPos, 1.0f, kCentre);
+    GameControl::CreateSprite(FrameName(kLevelPicture, KitchenInput::RestaurantLevel()), Background,
+                              kLevelZOrder, kLevelPos, 1.0f, kCentre);
     GameControl::CreateSprite(kTopShadowPicture, Background, kTopShadowZOrder, kTopShadowPos, 1.0f, kCentre);
     CreateTableCovers();
 }
@@ -133,7 +134,8 @@ void GameScene_0_Rice::CreateDecorations() {
 void GameScene_0_Rice::CreateTableCovers() {
     const int level = KitchenInput::RestaurantLevel();
     if (level == 0) {
-        GameControl::CreateSpriteWith(kTableCoverMiddle, TableNode, kCoverZOrder, TableCoverMiddle, 1.0f, kCentre);
+        GameControl::CreateSpriteWith(kTableCoverMiddle, TableNode, kCoverZOrder, TableCoverMiddle, 1.0f,
+                                      kCentre);
         GameControl::CreateSpriteWith(kTableCoverRightLevel0, TableNode, kCoverZOrder, TableCoverRight, 1.0f,
                                       kCentre);
     } else if (level == 1) {

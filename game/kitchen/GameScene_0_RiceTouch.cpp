@@ -19,10 +19,11 @@ using namespace KitchenLayout;
 namespace {
 
 // Press targets.
-constexpr int kPressRice = 0, kPressPile0 = 1, kPressGruel = 4, kPressPile3 = 5, kPressPlate = 8, kPressShelf0 = 9,
-              kPressStove0 = 12, kPressBamboo = 15, kPressSteamer = 16, kPressBambooPlate = 17, kPressDrinks = 18,
-              kPressCupRack = 19, kPressMango = 20, kPressIce = 21, kPressIceBox = 22, kPressDrinksPlate = 23,
-              kPressDessert = 24, kPressVessel0 = 25, kPressDessertPlate = 28;
+constexpr int kPressRice = 0, kPressPile0 = 1, kPressGruel = 4, kPressPile3 = 5, kPressPlate = 8,
+              kPressShelf0 = 9, kPressStove0 = 12, kPressBamboo = 15, kPressSteamer = 16,
+              kPressBambooPlate = 17, kPressDrinks = 18, kPressCupRack = 19, kPressMango = 20, kPressIce = 21,
+              kPressIceBox = 22, kPressDrinksPlate = 23, kPressDessert = 24, kPressVessel0 = 25,
+              kPressDessertPlate = 28;
 constexpr float kGruelPotScale = 0.9f;
 constexpr float kShelfDishScale = 0.9f;
 
@@ -36,7 +37,8 @@ void GameScene_0_Rice::touchDispatcher() {
     TouchListener->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) {
         onTouchesCancelled(t, e);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(TouchListener.get(), this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(TouchListener.get(),
+                                                                                          this);
 }
 
 void GameScene_0_Rice::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
@@ -198,20 +200,25 @@ void GameScene_0_Rice::ReleasePress(int flag, const Vec2& location) {
         GameControl::SetGoodsColourGray(Piles.ItemSprite[flag - kPressPile3 + 3], false);
     else if (flag == kPressPlate)
         ParentGoodsTouchEndRunAct(location, AssemblyPlate.MainTouch, AssemblyPlate.MainSprite,
-                                  PlateHoldsRice ? RiceBowlHome : GruelPotHome, PlateHoldsRice ? 1 : kGruelPotScale);
+                                  PlateHoldsRice ? RiceBowlHome : GruelPotHome,
+                                  PlateHoldsRice ? 1 : kGruelPotScale);
     else if (flag >= kPressShelf0 && flag < kPressStove0)
         ParentGoodsTouchEndRunAct(location, DishShelf.ItemTouch[flag - kPressShelf0],
-                                  DishShelf.ItemSprite[flag - kPressShelf0], ShelfDishPos[flag - kPressShelf0],
-                                  kShelfDishScale);
+                                  DishShelf.ItemSprite[flag - kPressShelf0],
+                                  ShelfDishPos[flag - kPressShelf0], kShelfDishScale);
     else if (flag >= kPressStove0 && flag < kPressBamboo)
-        ParentGoodsTouchEndRunAct(location, Stove.ItemTouch[flag - kPressStove0], Stove.ItemSprite[flag - kPressStove0],
-                                  StoveSlotPos[flag - kPressStove0], StovePotScale[flag - kPressStove0]);
+        ParentGoodsTouchEndRunAct(location, Stove.ItemTouch[flag - kPressStove0],
+                                  Stove.ItemSprite[flag - kPressStove0], StoveSlotPos[flag - kPressStove0],
+                                  StovePotScale[flag - kPressStove0]);
     else if (flag == kPressBambooPlate)
-        ParentGoodsTouchEndRunAct(location, BambooPlate.MainTouch, BambooPlate.MainSprite, BambooPlateHome, 1);
+        ParentGoodsTouchEndRunAct(location, BambooPlate.MainTouch, BambooPlate.MainSprite, BambooPlateHome,
+                                  1);
     else if (flag == kPressDrinksPlate)
-        ParentGoodsTouchEndRunAct(location, DrinksPlate.MainTouch, DrinksPlate.MainSprite, DrinksPlateHome, 1);
+        ParentGoodsTouchEndRunAct(location, DrinksPlate.MainTouch, DrinksPlate.MainSprite, DrinksPlateHome,
+                                  1);
     else if (flag == kPressDessertPlate)
-        ParentGoodsTouchEndRunAct(location, DessertPlate.MainTouch, DessertPlate.MainSprite, DessertPlateHome, 1);
+        ParentGoodsTouchEndRunAct(location, DessertPlate.MainTouch, DessertPlate.MainSprite, DessertPlateHome,
+                                  1);
     else
         GameControl::SetGoodsColourGray(PressedStationPicture(flag), false);
 }

@@ -13,7 +13,8 @@ namespace {
 struct Range {
     int low, high;
 };
-constexpr std::array<Range, 8> kKitsSumRange{{{1, 5}, {1, 5}, {0, 3}, {1, 5}, {1, 3}, {1, 3}, {1, 9}, {1, 3}}};
+constexpr std::array<Range, 8> kKitsSumRange{
+    {{1, 5}, {1, 5}, {0, 3}, {1, 5}, {1, 3}, {1, 3}, {1, 9}, {1, 3}}};
 
 int Clamped(const char* what, int id, int value, int low, int high) {
     const int valid = std::clamp(value, low, high);

@@ -23,7 +23,8 @@ inline constexpr Vec2 BambooPlateHome{1191, 333};
 inline constexpr Vec2 DrinksPlateHome{549, 175};
 inline constexpr Vec2 DessertPlateHome{583, 366};
 inline constexpr std::array<Vec2, 3> ShelfDishPos{{{704, 387}, {824, 394}, {944, 387}}};
-inline constexpr std::array<Vec2, 6> PileHome{{{665, 87}, {669, 190}, {680, 296}, {1011, 82}, {994, 187}, {985, 292}}};
+inline constexpr std::array<Vec2, 6> PileHome{
+    {{665, 87}, {669, 190}, {680, 296}, {1011, 82}, {994, 187}, {985, 292}}};
 inline constexpr Vec2 CupRackHome{400, 76};
 // Cups in the rack picture, by cups per batch (row N - 1).
 inline constexpr std::array<std::array<Vec2, 3>, 3> CupPos{{
@@ -66,8 +67,10 @@ inline constexpr std::array<Vec2, 3> ShelfTouchPos{{{704, 391}, {824, 398}, {944
 inline constexpr Size ShelfTouchScale{1.1f, 0.92f};
 
 // Topping piles: pineapple, radish, green pepper, crab, squid, scallop.
-inline constexpr std::array<Vec2, 6> PileTouchPos{{{658, 84}, {669, 190}, {680, 294}, {1012, 85}, {994, 191}, {979, 295}}};
-inline constexpr std::array<Size, 6> PileTouchScale{{{1.25f, 1}, {1.1f, 1}, {1, 1}, {1.1f, 1.1f}, {1.1f, 1}, {1, 1}}};
+inline constexpr std::array<Vec2, 6> PileTouchPos{
+    {{658, 84}, {669, 190}, {680, 294}, {1012, 85}, {994, 191}, {979, 295}}};
+inline constexpr std::array<Size, 6> PileTouchScale{
+    {{1.25f, 1}, {1.1f, 1}, {1, 1}, {1.1f, 1.1f}, {1.1f, 1}, {1, 1}}};
 inline constexpr std::array<int, 6> PileZAdd{3, 2, 0, 3, 2, 0};
 
 // Gruel pot, its heaped parts and its cooking animation.
@@ -93,11 +96,11 @@ inline constexpr Vec2 TableCoverRight{945, 390};
 // Bamboo oven, steamer and plate.
 inline constexpr StationPlace BambooOvenPlace{{1283, 94}, {1283, 98}, {1.35f, 1.35f}};
 inline constexpr float BambooOvenScale = 0.95f;
-inline constexpr Vec2 BambooFirePos{75, 82};   // in the oven picture
-inline constexpr Vec2 BambooFoodPos{75, 81};   // in the oven picture
+inline constexpr Vec2 BambooFirePos{75, 82}; // in the oven picture
+inline constexpr Vec2 BambooFoodPos{75, 81}; // in the oven picture
 inline constexpr Vec2 BambooBarPos{1335, 48};
 inline constexpr StationPlace BambooSteamerPlace{{1235, 230}, {1236, 228}, {1.3f, 1.1f}};
-inline constexpr Vec2 BasketLidPos{23, 9};     // in a basket
+inline constexpr Vec2 BasketLidPos{23, 9}; // in a basket
 inline constexpr Vec2 BasketLidAnchor{0.5f, 0.15f};
 // Baskets in the steamer picture, by baskets per batch (row N - 1).
 inline constexpr int kMaxBaskets = 5;

@@ -56,7 +56,8 @@ inline constexpr std::array<const char*, 4> kCookedTopping{
 // Bamboo.
 inline constexpr const char* kBambooOvenFrame = FOODS "Goods_Bamboo/Oven_lv_%d.png";
 inline constexpr const char* kBambooFireFile = ACTS "BambooFire.csb";
-inline constexpr const char* kBambooOvenFood = FOODS "Goods_Bamboo/Oven_Foods_%d.png"; // 0 raw, 1 done, 2 burnt
+inline constexpr const char* kBambooOvenFood =
+    FOODS "Goods_Bamboo/Oven_Foods_%d.png"; // 0 raw, 1 done, 2 burnt
 inline constexpr const char* kBambooSteamerPicture = FOODS "Goods_Bamboo/Bamboo_Vessel.png";
 inline constexpr const char* kBambooBasket = FOODS "Goods_Bamboo/Bamboo_Dong.png";
 inline constexpr const char* kBambooBasketFood = FOODS "Goods_Bamboo/Bamboo_Lv_%d.png";

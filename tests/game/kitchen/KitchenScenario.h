@@ -4,9 +4,9 @@
 // rectangles.
 #pragma once
 
+#include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
-#include "app/SceneLoadingData.h"
 #include "engine/runtime/Director.h"
 #include "floor/SceneGame.h"
 #include "kitchen/GameScene_0_Rice.h"

@@ -40,10 +40,11 @@ TEST_F(KitchenSetup, EveryStationStandsWithItsStartingContents) {
     EXPECT_EQ(k.StoveSlotCount(), 3);
     EXPECT_EQ(k.ShelfPlaceCount(), 3);
     EXPECT_FALSE(k.AssemblyPlate.Holding);
-    for (int sign : {GameScene_0_Level::RefillBamboo, GameScene_0_Level::RefillDrinks, GameScene_0_Level::RefillIce,
-                     GameScene_0_Level::RefillDessert})
+    for (int sign : {GameScene_0_Level::RefillBamboo, GameScene_0_Level::RefillDrinks,
+                     GameScene_0_Level::RefillIce, GameScene_0_Level::RefillDessert})
         EXPECT_TRUE(k.RefillSign[sign]->isVisible()) << sign;
-    for (int sign : {GameScene_0_Level::RefillRice, GameScene_0_Level::RefillGruel, GameScene_0_Level::RefillMango})
+    for (int sign :
+         {GameScene_0_Level::RefillRice, GameScene_0_Level::RefillGruel, GameScene_0_Level::RefillMango})
         EXPECT_FALSE(k.RefillSign[sign]->isVisible()) << sign;
 }
 
@@ -153,14 +154,15 @@ TEST_F(KitchenSetup, TheRefillToolStartsEmptyAppliancesAtOnceAndAtTheRateOfOne) 
         EXPECT_EQ(appliance->CookState, 0);
     for (Sprite* sign : k.RefillSign)
         EXPECT_FALSE(sign->isVisible());
-    EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4), 2 + GameSceneCommon::kCookDoneDelay, kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4), 2 + GameSceneCommon::kCookDoneDelay,
+                kFrame);
     // The last cup taken restarts the machine at once, now at the day's rate.
     tap(k.CupRack.MainTouch);
     EXPECT_EQ(k.DrinksMachine.CookState, 0);
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillDrinks]->isVisible());
     EXPECT_FALSE(k.BarHolder(GameScene_0_Level::KitDrinks, 0)->getChildren().empty());
-    EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4), 2 * 1.4f + GameSceneCommon::kCookDoneDelay,
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4),
+                2 * 1.4f + GameSceneCommon::kCookDoneDelay, kFrame);
 }
 
 TEST_F(KitchenSetup, AFoodSparklesOnTheFirstDayItsStationStandsOnly) {

@@ -61,10 +61,10 @@ TEST_F(PlateDish, ToppingsFollowTheirFixedOrder) {
         int dish;
     };
     const Case cases[] = {
-        {true, {0}, 0},          {true, {0, 1}, 1},       {true, {0, 1, 2}, 2},    {true, {0, 1, 4}, 3},
-        {true, {1}, -1},         {true, {0, 0}, 0},       {true, {0, 1, 4, 2}, 3}, {true, {0, 1, 2, 4}, 2},
-        {true, {3, 5, 0}, 0},    {false, {3}, 4},         {false, {3, 4}, 5},      {false, {3, 4, 5}, 6},
-        {false, {3, 4, 1}, 7},   {false, {3, 4, 5, 1}, 6}, {false, {3, 4, 1, 5}, 7}, {false, {0, 2, 4}, -1},
+        {true, {0}, 0},        {true, {0, 1}, 1},        {true, {0, 1, 2}, 2},     {true, {0, 1, 4}, 3},
+        {true, {1}, -1},       {true, {0, 0}, 0},        {true, {0, 1, 4, 2}, 3},  {true, {0, 1, 2, 4}, 2},
+        {true, {3, 5, 0}, 0},  {false, {3}, 4},          {false, {3, 4}, 5},       {false, {3, 4, 5}, 6},
+        {false, {3, 4, 1}, 7}, {false, {3, 4, 5, 1}, 6}, {false, {3, 4, 1, 5}, 7}, {false, {0, 2, 4}, -1},
         {false, {4, 3, 4}, 5},
     };
     for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(PlateDish, APileThatDoesNotFitShakesOnlyTheHintedPile) {
         int shaking; // -1: no hint
     };
     const Case cases[] = {
-        {true, {}, 1, 0}, {true, {0}, 2, 1}, {true, {0}, 0, -1}, {true, {0, 1, 4}, 2, -1},
+        {true, {}, 1, 0},  {true, {0}, 2, 1},  {true, {0}, 0, -1}, {true, {0, 1, 4}, 2, -1},
         {false, {}, 4, 3}, {false, {3}, 5, 4}, {false, {}, 0, -1},
     };
     for (const Case& c : cases) {
@@ -118,16 +118,22 @@ TEST_F(PlateDish, DrinksInEveryOrder) {
         int dish;
     };
     const Case cases[] = {
-        {{"cup"}, 11},          {{"cup", "mango"}, 12},        {{"cup", "ice"}, 13},
-        {{"cup", "mango", "ice"}, 14}, {{"cup", "ice", "mango"}, 14}, {{"ice"}, -1},
-        {{"mango"}, -1},        {{"cup", "mango", "mango"}, 12}, {{"cup", "ice", "ice", "cup"}, 13},
+        {{"cup"}, 11},
+        {{"cup", "mango"}, 12},
+        {{"cup", "ice"}, 13},
+        {{"cup", "mango", "ice"}, 14},
+        {{"cup", "ice", "mango"}, 14},
+        {{"ice"}, -1},
+        {{"mango"}, -1},
+        {{"cup", "mango", "mango"}, 12},
+        {{"cup", "ice", "ice", "cup"}, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dish);
         clearDrinksPlate();
         for (const char* what : c.taps) {
             const std::string name(what);
-            tap(name == "cup" ? kitchen().CupRack.MainTouch
+            tap(name == "cup"     ? kitchen().CupRack.MainTouch
                 : name == "mango" ? kitchen().MangoBoard.MainTouch
                                   : kitchen().IceBox.MainTouch);
             harness().advance(1.5f);
@@ -148,7 +154,8 @@ TEST_F(PlateDish, TheIceNumberShowsTheScoopsLeftAndHidesAtTheLast) {
         EXPECT_EQ(k.IceBox.Count, left);
         if (left > 0) {
             EXPECT_EQ(k.IceBox.ItemSprite[0]->getPictureName(),
-                      "SceneGame/Scene_0_House/PileFoods/Goods_Drinks/Ice_Num_" + std::to_string(left) + ".png");
+                      "SceneGame/Scene_0_House/PileFoods/Goods_Drinks/Ice_Num_" + std::to_string(left) +
+                          ".png");
         }
         EXPECT_EQ(k.IceBox.ItemSprite[0]->isVisible(), left > 0);
     }
@@ -174,7 +181,8 @@ TEST_F(PlateDish, EveryDessertOrderGivesTheDishOfItsKinds) {
         }
         std::vector<int> sorted = kinds;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(kitchen().DessertPlate.Dish, DishCatalogue::DessertDish(sorted.data(), static_cast<int>(sorted.size())));
+        EXPECT_EQ(kitchen().DessertPlate.Dish,
+                  DishCatalogue::DessertDish(sorted.data(), static_cast<int>(sorted.size())));
     }
     struct Named {
         std::vector<int> kinds;
@@ -217,7 +225,8 @@ TEST_F(PlateDish, BasketsOnThePlateCountUpTheBambooDishes) {
         tap(k.BambooSteamer.MainTouch);
         EXPECT_EQ(k.BambooPlate.Dish, 7 + baskets);
         for (int i = 0; i < baskets; ++i)
-            EXPECT_EQ(k.BambooPlate.ItemSprite[i]->getPosition(), KitchenLayout::BambooPlateLayout[baskets - 1][i]);
+            EXPECT_EQ(k.BambooPlate.ItemSprite[i]->getPosition(),
+                      KitchenLayout::BambooPlateLayout[baskets - 1][i]);
     }
 }
 

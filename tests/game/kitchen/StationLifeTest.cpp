@@ -63,7 +63,8 @@ TEST_P(StationLife, RiceCookerServesItsLastBowlThenCooksAgain) {
     EXPECT_EQ(barOf(GameScene_0_Level::KitRice), bar("green"));
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillRice]->isVisible());
     EXPECT_EQ(played(McAudio::kZhuFan), 1u);
-    EXPECT_NEAR(secondsUntil([&] { return k.RiceCooker.CookState == 1; }, rated() + 1), rated() + kDone, kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.RiceCooker.CookState == 1; }, rated() + 1), rated() + kDone,
+                kFrame);
     EXPECT_TRUE(k.RiceCooker.MainSprite->isVisible());
     EXPECT_EQ(k.RiceCooker.Count, 1);
     EXPECT_EQ(barOf(GameScene_0_Level::KitRice), ""); // rice never burns
@@ -92,13 +93,14 @@ TEST_P(StationLife, StovePotCooksKeepsWarmTurnsRedAndBurns) {
     EXPECT_FALSE(k.AssemblyPlate.Holding);
     EXPECT_EQ(k.Stove.ItemState[0], 0);
     EXPECT_TRUE(k.Stove.ItemExtra[0]->isVisible()); // the lid rattles
-    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == 1; }, rated() + 1), rated() + kDone, kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == 1; }, rated() + 1), rated() + kDone,
+                kFrame);
     EXPECT_EQ(k.Stove.ItemDish[0], 4);
     EXPECT_EQ(barOf(GameScene_0_Level::KitStove), bar("yellow"));
     ASSERT_NE(k.Smoke(0), nullptr);
     EXPECT_EQ(k.Smoke(0)->getPosition(), KitchenLayout::StoveSlotPos[0] + Vec2(0, KitchenLayout::SmokeLift));
-    EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitStove) == bar("red"); }, half() + 1), half(),
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitStove) == bar("red"); }, half() + 1),
+                half(), kFrame);
     EXPECT_EQ(k.Stove.ItemState[0], 1);
     EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == 2; }, half() + 1), half(), kFrame);
     EXPECT_EQ(barOf(GameScene_0_Level::KitStove), "");
@@ -117,11 +119,12 @@ TEST_P(StationLife, BambooOvenBurnsUnlessItsFoodIsMovedToTheSteamer) {
     tap(k.BambooOven.MainTouch);
     EXPECT_EQ(k.BambooOven.CookState, 0);
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillBamboo]->isVisible());
-    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == 1; }, rated() + 1), rated() + kDone, kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == 1; }, rated() + 1), rated() + kDone,
+                kFrame);
     EXPECT_EQ(played(McAudio::kMachineOk), 1u);
     EXPECT_EQ(barOf(GameScene_0_Level::KitBamboo), bar("yellow"));
-    EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitBamboo) == bar("red"); }, half() + 1), half(),
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitBamboo) == bar("red"); }, half() + 1),
+                half(), kFrame);
     EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == 2; }, half() + 1), half(), kFrame);
     EXPECT_EQ(k.BambooOven.ItemSprite[0]->getPictureName(),
               "SceneGame/Scene_0_House/PileFoods/Goods_Bamboo/Oven_Foods_2.png");
@@ -191,7 +194,7 @@ TEST_P(StationLife, MangoBoardRefillsAfterItsLastPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndRates, StationLife,
-                         ::testing::Values(Day{0, 0.6f, 6.0f, 10}, Day{7, 1.4f, 6.0f, 10}, Day{0, 0.6f, 4.2f, 14},
-                                           Day{7, 1.4f, 4.2f, 14}));
+                         ::testing::Values(Day{0, 0.6f, 6.0f, 10}, Day{7, 1.4f, 6.0f, 10},
+                                           Day{0, 0.6f, 4.2f, 14}, Day{7, 1.4f, 4.2f, 14}));
 
 } // namespace

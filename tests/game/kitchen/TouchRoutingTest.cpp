@@ -29,13 +29,23 @@ protected:
             if (node)
                 all.emplace_back(name, node);
         };
-        const std::pair<const char*, GoodsInfoStruct*> stations[] = {
-            {"rice cooker", &k.RiceCooker}, {"gruel pot", &k.GruelPot},       {"assembly plate", &k.AssemblyPlate},
-            {"bamboo oven", &k.BambooOven}, {"steamer", &k.BambooSteamer},    {"bamboo plate", &k.BambooPlate},
-            {"drinks", &k.DrinksMachine},   {"cup rack", &k.CupRack},         {"mango", &k.MangoBoard},
-            {"ice machine", &k.IceMachine}, {"ice box", &k.IceBox},           {"drinks plate", &k.DrinksPlate},
-            {"dessert kit", &k.DessertKit}, {"vessel 0", &k.DessertVessel[0]}, {"vessel 1", &k.DessertVessel[1]},
-            {"vessel 2", &k.DessertVessel[2]}, {"dessert plate", &k.DessertPlate}};
+        const std::pair<const char*, GoodsInfoStruct*> stations[] = {{"rice cooker", &k.RiceCooker},
+                                                                     {"gruel pot", &k.GruelPot},
+                                                                     {"assembly plate", &k.AssemblyPlate},
+                                                                     {"bamboo oven", &k.BambooOven},
+                                                                     {"steamer", &k.BambooSteamer},
+                                                                     {"bamboo plate", &k.BambooPlate},
+                                                                     {"drinks", &k.DrinksMachine},
+                                                                     {"cup rack", &k.CupRack},
+                                                                     {"mango", &k.MangoBoard},
+                                                                     {"ice machine", &k.IceMachine},
+                                                                     {"ice box", &k.IceBox},
+                                                                     {"drinks plate", &k.DrinksPlate},
+                                                                     {"dessert kit", &k.DessertKit},
+                                                                     {"vessel 0", &k.DessertVessel[0]},
+                                                                     {"vessel 1", &k.DessertVessel[1]},
+                                                                     {"vessel 2", &k.DessertVessel[2]},
+                                                                     {"dessert plate", &k.DessertPlate}};
         for (const auto& [name, station] : stations)
             add(name, station->MainTouch);
         for (int i = 0; i < GameScene_0_Level::kPileCount; ++i)
@@ -63,9 +73,10 @@ TEST_F(TouchRouting, TwoFingersOnTwoStationsInOneEventBothAct) {
     EXPECT_TRUE(grey(k.IceMachine.MainSprite));
     // The event's order is the order in which they acted.
     const std::vector<std::string> calls = audioCalls();
-    const auto drinks = std::find(calls.begin(), calls.end(),
-                                  "playEffect " + McAudio::EffectPath(McAudio::kDrinksMake));
-    const auto ice = std::find(calls.begin(), calls.end(), "playEffect " + McAudio::EffectPath(McAudio::kClickFood));
+    const auto drinks =
+        std::find(calls.begin(), calls.end(), "playEffect " + McAudio::EffectPath(McAudio::kDrinksMake));
+    const auto ice =
+        std::find(calls.begin(), calls.end(), "playEffect " + McAudio::EffectPath(McAudio::kClickFood));
     ASSERT_NE(drinks, calls.end());
     ASSERT_NE(ice, calls.end());
     EXPECT_LT(drinks, ice);
@@ -140,7 +151,8 @@ TEST_F(TouchRouting, ATouchOnARectanglesEdgeHitsIt) {
     const Rect ice = worldBox(k.IceMachine.MainTouch);
     harness().tap(1, Vec2(ice.maxX(), ice.maxY())); // the upper-right corner
     EXPECT_EQ(k.IceMachine.CookState, 0);
-    harness().tap(1, Vec2(worldBox(k.DessertKit.MainTouch).maxX() + 0.5f, worldBox(k.DessertKit.MainTouch).midY()));
+    harness().tap(
+        1, Vec2(worldBox(k.DessertKit.MainTouch).maxX() + 0.5f, worldBox(k.DessertKit.MainTouch).midY()));
     EXPECT_EQ(k.DessertKit.CookState, -1) << "just outside";
 }
 
@@ -153,8 +165,8 @@ TEST_P(RectangleLayout, NoTwoTouchRectanglesOverlap) {
     for (size_t a = 0; a < rectangles.size(); ++a) {
         for (size_t b = a + 1; b < rectangles.size(); ++b) {
             const Rect r = worldBox(rectangles[a].second), s = worldBox(rectangles[b].second);
-            const bool overlap = r.minX() <= s.maxX() && s.minX() <= r.maxX() && r.minY() <= s.maxY() &&
-                                 s.minY() <= r.maxY();
+            const bool overlap =
+                r.minX() <= s.maxX() && s.minX() <= r.maxX() && r.minY() <= s.maxY() && s.minY() <= r.maxY();
             EXPECT_FALSE(overlap) << rectangles[a].first << " and " << rectangles[b].first;
         }
     }
