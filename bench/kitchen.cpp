@@ -50,8 +50,10 @@ public:
         setDay();
         Director::getInstance()->replaceScene(SceneGame::scene());
         harness_->advanceUntil([] { return runningLayer<SceneGame>() != nullptr; }, 2);
-        kitchen_ = runningLayer<SceneGame>()->KitchenLayer;
-        startEverything();
+        SceneGame* day = runningLayer<SceneGame>();
+        kitchen_ = day ? day->KitchenLayer : nullptr;
+        if (kitchen_)
+            startEverything();
     }
     ~BusyKitchen() {
         application_.reset();
@@ -61,6 +63,8 @@ public:
         Clock::setSource(nullptr);
     }
 
+    // False when the game could not reach the day (the built resources are missing).
+    bool ready() const { return kitchen_ != nullptr; }
     HeadlessHarness& harness() { return *harness_; }
     GameScene_0_Rice& kitchen() { return *kitchen_; }
 
@@ -128,6 +132,10 @@ int RunningBars(GameScene_0_Rice& k) {
 
 void BM_BusyKitchenFrame(benchmark::State& state) {
     BusyKitchen day;
+    if (!day.ready()) {
+        state.SkipWithError("the day scene did not start: are the Resources built?");
+        return;
+    }
     for (auto _ : state)
         day.harness().step();
     state.counters["bars"] = RunningBars(day.kitchen());
@@ -138,6 +146,10 @@ BENCHMARK(BM_BusyKitchenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyKitchenFrameDrawn(benchmark::State& state) {
     BusyKitchen day;
+    if (!day.ready()) {
+        state.SkipWithError("the day scene did not start: are the Resources built?");
+        return;
+    }
     for (auto _ : state) {
         day.harness().step();
         Image picture =
@@ -152,6 +164,10 @@ BENCHMARK(BM_BusyKitchenFrameDrawn)->Unit(benchmark::kMillisecond);
 // A touch on the empty floor above the counter: no row takes it, so it walks every row.
 void BM_TouchBeganWalkingEveryTarget(benchmark::State& state) {
     BusyKitchen day;
+    if (!day.ready()) {
+        state.SkipWithError("the day scene did not start: are the Resources built?");
+        return;
+    }
     const Vec2 nowhere{600, 700};
     for (auto _ : state)
         day.kitchen().DispatchTouchBegan(nowhere);
@@ -161,6 +177,10 @@ BENCHMARK(BM_TouchBeganWalkingEveryTarget)->Unit(benchmark::kNanosecond);
 // The same touch through the engine's dispatch as a whole event (down, then up).
 void BM_TouchEventThroughTheDispatcher(benchmark::State& state) {
     BusyKitchen day;
+    if (!day.ready()) {
+        state.SkipWithError("the day scene did not start: are the Resources built?");
+        return;
+    }
     const Vec2 nowhere{600, 700};
     for (auto _ : state) {
         day.harness().touchDown(1, nowhere);
