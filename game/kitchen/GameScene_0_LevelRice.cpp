@@ -5,6 +5,7 @@
 #include "data/GameRecords.h"
 #include "engine/action/Actions.h"
 #include "kitchen/FrameName.h"
+#include "kitchen/GameFoodMenuMoveCom.h"
 #include "kitchen/KitchenInput.h"
 #include "kitchen/KitchenPictures.h"
 #include "ui/GameControlSprites.h"
@@ -284,20 +285,20 @@ void GameScene_0_Level::ClearAssemblyPlate() {
 }
 
 bool GameScene_0_Level::AddComFoodsPlateVessel() {
-    if (!AssemblyPlate.Holding || !PlateHoldsRice || AssemblyPlate.Dish == -1)
+    if (!AssemblyPlate.Holding || !PlateHoldsRice || AssemblyPlate.Dish == -1 || !TableNode)
         return false;
     for (int place = 0; place < ShelfPlaces; ++place) {
         if (DishShelf.ItemFlag[place])
             continue;
+        Sprite* dish = GameFoodMenuMoveCom::RiceMenuRice(AssemblyPlate.Dish);
+        if (!dish)
+            return false;
         DishShelf.ItemFlag[place] = true;
         DishShelf.ItemDish[place] = AssemblyPlate.Dish;
-        // The topped bowl itself is the dish's picture: it moves from the plate to the shelf.
-        Sprite* bowl = AssemblyPlate.MainSprite;
-        AssemblyPlate.MainSprite = nullptr;
+        DishShelf.ItemSprite[place] = dish;
+        TableNode->addChild(dish, kShelfDishZOrder);
         ClearAssemblyPlate();
-        bowl->setLocalZOrder(kShelfDishZOrder);
-        DishShelf.ItemSprite[place] = bowl;
-        McAnimation::PutInVesselAct(bowl, ShelfDishPos[place], kShelfDishScale);
+        McAnimation::PutInVesselAct(dish, ShelfDishPos[place], kShelfDishScale);
         return true;
     }
     return false;

@@ -19,6 +19,7 @@ class KitchenScenario : public GameScenario {
 protected:
     static constexpr engine::Size kScreen{1280, 720};
     static constexpr float kFrame = HeadlessHarness::kFrameSeconds;
+    static constexpr int kLongDayDecorValue = 400;
 
     // Every station open, known times, restaurant level and tiers as given.
     static void everyStationOpen(int restaurantLevel, int tier) {
@@ -40,6 +41,8 @@ protected:
             SceneGoodsInfoData.DecorLevel[decor] = tier * 3 + 1;
             SceneGoodsInfoData.DecorTextureLv[decor] = tier;
         }
+        // A long day (about five minutes), so that no test sees the day close under it.
+        DataGoodsInfo.DecorValue[0] = DataGoodsInfo.DecorValue[1] = kLongDayDecorValue;
         SceneGoodsInfoData.ToolOwned[0] = SceneGoodsInfoData.ToolOwned[1] = false;
     }
 

@@ -30,7 +30,11 @@ class LevelScreens : public KitchenScreens, public ::testing::WithParamInterface
 
 TEST_P(LevelScreens, TheNightDarkensTheBackgroundAfterHalfTheDay) {
     const int level = GetParam();
-    startDay([level] { everyStationOpen(level, level); });
+    startDay([level] {
+        everyStationOpen(level, level);
+        DataGoodsInfo.DecorValue[0] = DataGoodsInfo.DecorValue[1] = 0; // a 20 s day
+    });
+    ASSERT_EQ(SceneGoodsInfoData.DayTimeSec, 20);
     // The day title fades after two seconds.
     harness().advance(3);
     const Image day = shoot("level_" + std::to_string(level) + "_day");
