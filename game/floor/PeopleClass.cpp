@@ -2,11 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "floor/SceneGame.h"
+#include "kitchen/FrameName.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlStudio.h"
 #include "ui/McAudio.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 using namespace engine;
@@ -40,9 +40,7 @@ bool PeopleClass::IsLeavingMood(int mood) {
 }
 
 std::string PeopleClass::FigureFile() const {
-    char file[96];
-    std::snprintf(file, sizeof file, kFigureFile, LookId);
-    return file;
+    return FrameName(kFigureFile, LookId);
 }
 
 bool PeopleClass::CreatePeopleEnter(int slot, int place) {
