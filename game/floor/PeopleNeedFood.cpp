@@ -100,9 +100,11 @@ void PeopleNeedFood::PopInBubble() {
 }
 
 void PeopleNeedFood::StartCountdown() {
-    // The tutorial's customers never lose patience; the tutorial itself moves on from here.
-    if (Game->TeachRunning)
+    // The tutorial's customers never lose patience; the tutorial moves on once the order shows.
+    if (Game->TeachRunning) {
+        Game->GameTeachSceneNextStep();
         return;
+    }
     ProBar->runAction(ProgressFromTo::create(WaitTime, ProBar->getPercentage(), 0));
     schedule([this](float dt) { AutoWaitTime(dt); }, kTickKey, 1.0f);
 }

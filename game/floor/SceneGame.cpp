@@ -12,6 +12,7 @@
 #include "floor/PeopleNeedFood.h"
 #include "floor/SceneGameOver.h"
 #include "floor/SceneGameStatus.h"
+#include "floor/TeacheScene.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 #include "kitchen/GameScene_0_Rice.h"
 #include "ui/GameControlButtons.h"
@@ -233,6 +234,11 @@ void SceneGame::TeachEndPeopleCreate() {
     unschedule(kArrivalKey);
     schedule([this](float dt) { AutoCreatePeople(dt); }, kArrivalKey, SceneGoodsInfoData.PeopleCreateInterval,
              REPEAT_FOREVER, kArrivalsAfterTutorialDelay);
+}
+
+void SceneGame::GameTeachSceneNextStep() {
+    if (TeachRunning && KitchenLayer && KitchenLayer->TeachLayer)
+        KitchenLayer->TeachLayer->AddTeachStep();
 }
 
 void SceneGame::AutoCreatePeople(float) {

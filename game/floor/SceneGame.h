@@ -79,6 +79,8 @@ public:
     // The counter place for the next customer, kNoPlace when all three are taken.
     int BreakPeoplePost() const;
     void TeachEndPeopleCreate();
+    // The tutorial order has shown: the tutorial moves on (nothing when it does not run).
+    void GameTeachSceneNextStep();
     void SetPeopleNodeZoder(int slot, int z);
     void PeopleShowNeedFood(int slot, int place);
     bool GetPlayPeopleSound();

@@ -5,6 +5,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "floor/SceneGame.h"
+#include "floor/TeacheScene.h"
 #include "kitchen/DishCatalogue.h"
 #include "kitchen/FrameName.h"
 #include "kitchen/KitchenInput.h"
@@ -75,10 +76,7 @@ bool GameScene_0_Rice::init(SceneGame* scene) {
     Game = scene;
     InitClearGoods();
     InitCreateInfo(scene, SceneHouse_0);
-    // The tutorial layer of days 1 to 3 joins the day scene here when the tutorial is built.
-    const int day = DataStructGameScene.DayNum;
-    if (day >= kFirstTutorialDay && day <= kLastTutorialDay)
-        Game->TeachRunning = true;
+    CreateTeachLayer();
     ReadMenuFoodsPriceInit();
     CreateGameSceneTable();
     CreateInitScene();
@@ -155,10 +153,26 @@ bool GameScene_0_Rice::TutorialRunning() const {
     return Game && Game->TeachRunning;
 }
 
-bool GameScene_0_Rice::TeachTouchStep(int) const {
-    return true; // every kind is accepted until the tutorial layer answers for its steps
+// The layer lives on every day, over the floor and outside what a pause stops (its tag); only
+// days 1 to 3 start it.
+void GameScene_0_Rice::CreateTeachLayer() {
+    TeachLayer = TeacheScene::create();
+    if (!TeachLayer)
+        return;
+    TeachLayer->setTag(TeacheScene::kTag);
+    Game->addChild(TeachLayer, TeacheScene::kZOrder);
+    const int day = DataStructGameScene.DayNum;
+    if (day >= TeacheScene::kFirstDay && day <= TeacheScene::kLastDay) {
+        Game->TeachRunning = true;
+        TeachLayer->CreateInitTeach(Game);
+    }
+}
+
+bool GameScene_0_Rice::TeachTouchStep(int kind) const {
+    return !TeachLayer || TeachLayer->TeachTouchStep(kind);
 }
 
 void GameScene_0_Rice::AddTeachStep() {
-    // The tutorial layer advances here once it exists; no step to advance before that.
+    if (TeachLayer)
+        TeachLayer->AddTeachStep();
 }

@@ -13,11 +13,10 @@
 #include <vector>
 
 class SceneGame;
+class TeacheScene;
 
 class GameScene_0_Rice : public GameScene_0_Level {
 public:
-    static constexpr int kFirstTutorialDay = 1;
-    static constexpr int kLastTutorialDay = 3;
     // Cooking times of the day's effects: story 7 slows the kitchen, story 0 speeds it up.
     static constexpr int kSlowBuff = 7;
     static constexpr int kFastBuff = 0;
@@ -62,6 +61,8 @@ public:
     // The background, night overlay and touch listener, for the day scene and tests.
     engine::Sprite* GetBackground() const { return Background; }
     engine::Sprite* NightOverlay = nullptr;
+    // The day's tutorial layer, in the day scene (inactive outside days 1 to 3).
+    TeacheScene* TeachLayer = nullptr;
     engine::RefPtr<engine::EventListenerTouchAllAtOnce> TouchListener;
 
 protected:
@@ -71,6 +72,7 @@ protected:
     SceneGame* Game = nullptr;
 
 private:
+    void CreateTeachLayer();
     void CreateDecorations();
     void CreateTableCovers();
     // One station row of the dispatch: the touch hits the rectangle and the flag is free; sets it.

@@ -114,10 +114,11 @@ TEST_F(KitchenSetup, DaysOneToThreeRunTheTutorialAndTheirStoveNeverBurns) {
         });
         EXPECT_EQ(runningLayer<SceneGame>()->TeachRunning, day <= 3);
         GameScene_0_Rice& k = kitchen();
+        // The stations are worked directly: the tutorial takes only its own step's touch.
         k.ClearAssemblyPlate();
-        tap(k.GruelPot.MainTouch);
-        tap(k.Piles.ItemTouch[3]);
-        tap(k.AssemblyPlate.MainTouch);
+        k.GruelClickFunc(false);
+        k.AssistFoodsClickFunc(3);
+        ASSERT_NE(k.GrueOvenClickFunc(), -1);
         ASSERT_EQ(k.Stove.ItemState[0], 0);
         harness().advance(5);
         EXPECT_EQ(k.Stove.ItemState[0], day <= 3 ? 1 : 2);
