@@ -34,8 +34,6 @@ const Vec2 kCorner{0, 0};
 constexpr int kMarkZOrder = 2;
 constexpr int kFingerZOrder = 3;
 
-// The spot adds the light of its picture to what lies under it.
-const BlendFunc kSpotBlend{BlendFunc::DstColor, BlendFunc::One};
 constexpr uint8_t kSpotInnerOpacity = 150;
 constexpr float kSpotStartScaleExtra = 0.3f;
 constexpr float kSpotShowSeconds = 0.41666666f;
@@ -224,7 +222,7 @@ void TeacheScene::CreateShowyNode(int index, const Vec2& position, float scale, 
     Sprite* inner = GameControl::CreateSprite(kSpotPicture, spot, 0, Vec2(), 1.0f, kCorner);
     for (Sprite* part : {spot, inner}) {
         part->setTag(kTag);
-        part->setBlendFunc(kSpotBlend);
+        part->setBlendFunc(BlendFunc::LIGHTEN_DST); // brightens what lies under it
     }
     inner->setOpacity(kSpotInnerOpacity);
     spot->setPosition(position);
