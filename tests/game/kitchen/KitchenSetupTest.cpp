@@ -48,6 +48,28 @@ TEST_F(KitchenSetup, EveryStationStandsWithItsStartingContents) {
         EXPECT_FALSE(k.RefillSign[sign]->isVisible()) << sign;
 }
 
+TEST_F(KitchenSetup, ACookerOfThreeServingsShowsFullThenWhatIsLeft) {
+    startDay([] { everyStationOpen(1, 1); });
+    GameScene_0_Rice& k = kitchen();
+    const std::string frames = "SceneGame/Scene_0_House/PileFoods/Goods_Rice/Rice_Lv_1_";
+    EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(), frames + "5.png");
+    for (int left : {2, 1}) {
+        tap(k.RiceCooker.MainTouch);
+        k.ClearAssemblyPlate();
+        EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(), frames + std::to_string(left) + ".png");
+    }
+    tap(k.RiceCooker.MainTouch);
+    EXPECT_EQ(k.RiceCooker.CookState, -1);
+    EXPECT_FALSE(k.RiceCooker.MainSprite->isVisible());
+    // With the plate busy a ready gruel pot gives nothing (and, unlike the rice cooker, no tap sound).
+    k.ClearAssemblyPlate();
+    tap(k.GruelPot.MainTouch);
+    const size_t taps = played(McAudio::kClickFood);
+    tap(k.GruelPot.MainTouch);
+    EXPECT_EQ(played(McAudio::kClickFood), taps);
+    EXPECT_EQ(k.GruelPot.Count, 2);
+}
+
 TEST_F(KitchenSetup, DishPricesAreTheSumsOfTheirFoods) {
     startDay([] {
         everyStationOpen(2, 0);
