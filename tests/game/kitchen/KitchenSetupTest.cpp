@@ -70,6 +70,29 @@ TEST_F(KitchenSetup, ACookerOfThreeServingsShowsFullThenWhatIsLeft) {
     EXPECT_EQ(k.GruelPot.Count, 2);
 }
 
+TEST_F(KitchenSetup, ARiceDishSomebodyWantsStaysOnThePlateAnUnwantedOneIsParked) {
+    startDay([] {
+        everyStationOpen(2, 0);
+        for (int food = 2; food < kFoodCount; ++food)
+            DataGoodsInfo.FoodsOpen[food] = false; // rice with pineapple is the only dish
+    });
+    GameScene_0_Rice& k = kitchen();
+    SceneGame* day = runningLayer<SceneGame>();
+    ASSERT_TRUE(harness().advanceUntil([day] { return day->BoolPeopleNeedFood(0); }, 20));
+    tap(k.RiceCooker.MainTouch);
+    tap(k.Piles.ItemTouch[0]);
+    ASSERT_EQ(k.AssemblyPlate.Dish, 0);
+    tap(k.AssemblyPlate.MainTouch);
+    EXPECT_TRUE(k.AssemblyPlate.Holding) << "waits for the customer who wants it";
+    EXPECT_FALSE(k.DishShelf.ItemFlag[0]);
+    EXPECT_FALSE(day->BoolPeopleNeedFood(1));
+    k.AssemblyPlate.Dish = 1; // a dish nobody ordered
+    tap(k.AssemblyPlate.MainTouch);
+    EXPECT_FALSE(k.AssemblyPlate.Holding);
+    EXPECT_TRUE(k.DishShelf.ItemFlag[0]);
+    EXPECT_EQ(k.DishShelf.ItemDish[0], 1);
+}
+
 TEST_F(KitchenSetup, DishPricesAreTheSumsOfTheirFoods) {
     startDay([] {
         everyStationOpen(2, 0);
