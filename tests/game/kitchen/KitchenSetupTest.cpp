@@ -258,7 +258,7 @@ TEST_F(KitchenSetup, ValuesOutOfRangeGiveTheNearestStationAndALogLine) {
                              "Kitchen places of appliance 2: 8 out of range, using 3",
                              "Kitchen places of appliance 4: 0 out of range, using 1",
                              "Kitchen places of appliance 3: 40 out of range, using 5"})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
     DataGoodsInfo.KitsCookTime[GameScene_0_Level::KitDrinks] = 1;
     tap(k.DrinksMachine.MainTouch);
     harness().advance(2);
