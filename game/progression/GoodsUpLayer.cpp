@@ -13,7 +13,7 @@
 #include "progression/GoodsUpRules.h"
 #include "ui/ButtonPress.h"
 #include "ui/GameControlBuilders.h"
-#include "ui/GameControlHints.h"
+#include "host/GameControlHost.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
