@@ -1,10 +1,12 @@
 #include "floor/SceneGameOver.h"
 
+#include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/StoryProgress.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
+#include "host/AdAndAnalysis.h"
 #include "progression/GoodsUpLayer.h"
 #include "ui/ButtonPress.h"
 #include "ui/GameControlBuilders.h"
@@ -128,6 +130,7 @@ void SceneGameOver::GameOverClose() {
 
 // The day, the money and the story keys move on together: a day is closed whole or not at all.
 void SceneGameOver::CloseDayBooks() {
+    GameControl::DataInfoCommitScope together;
     GlobalDataSave::NewDayTimeDataUp();
     GameCloseValue();
 }
@@ -235,6 +238,7 @@ void SceneGameOver::BtnDoubleFunc(Ref*, Touched type) {
     // Stays enabled: a video that fails may be asked for again.
     GameControl::BtnEndedSetParameter(DoubleButton, true, true);
     GameControl::ButtonChangeColourTextPost(false, DoubleButton);
+    AdAndAnalysis::PlayAdsVideo(AdAndAnalysis::AdsVideo_DoubleDayMoney);
 }
 
 void SceneGameOver::AdsSucceedDoubleMoney() {

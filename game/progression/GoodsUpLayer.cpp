@@ -10,10 +10,10 @@
 #include "engine/scene/TransitionFade.h"
 #include "floor/DayValues.h"
 #include "floor/SceneGameOver.h"
+#include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
 #include "ui/ButtonPress.h"
 #include "ui/GameControlBuilders.h"
-#include "host/GameControlHost.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -652,6 +652,8 @@ void GoodsUpLayer::BuyGoods(int kind, int id) {
     const int level = GoodsUpRules::GoodsLevel(kind, id);
     if (level >= GoodsUpRules::kMaxItemLevel)
         return; // the button is hidden at the top level; a late press takes nothing
+    // The money spent and the level bought land in the save together, or neither does.
+    GameControl::DataInfoCommitScope together;
     if (!SpendMoneyValue(GoodsUpRules::GoodsUpCost(kind, id)))
         return;
     switch (kind) {
