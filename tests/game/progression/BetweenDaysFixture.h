@@ -21,6 +21,9 @@
 #include <vector>
 
 class BetweenDays : public GameScenario {
+public:
+    using SaveEdit = std::function<void(engine::UserDefault&)>;
+
 protected:
     struct DayTotals {
         int income = 0;
@@ -31,8 +34,6 @@ protected:
         bool buffGood = true;
         int sum() const { return income + storyMoney + trashLoss + leaveLoss; }
     };
-    using SaveEdit = std::function<void(engine::UserDefault&)>;
-
     void SetUp() override {
         GameScenario::SetUp();
         host_ = &RecordingHost::install();
