@@ -212,6 +212,8 @@ TEST_F(Upgrades, TheCloseButtonGivesTheHomeScreenBackItsButtons) {
     SceneLoadingData* home = goHome(100, 6);
     GoodsUpLayer* up = openUpgrades(home);
     ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->getParent(), home);
+    EXPECT_EQ(up->getLocalZOrder(), SceneLoadingData::kWindowZOrder);
     EXPECT_FALSE(home->upgradeButton()->isVisible());
     harness().tapNode(up->closeButton());
     harness().advance(1.0f);
