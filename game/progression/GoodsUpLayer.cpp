@@ -101,7 +101,7 @@ constexpr int kInfoFontSize = 22;
 constexpr Color4B kInfoColour{166, 64, 0, 255};
 constexpr Color4B kValueColour{48, 152, 20, 255};
 constexpr Vec2 kValuePosition{285, 38};
-constexpr Vec2 kKitValuePositions[2] = {{215, 38}, {355, 38}};
+constexpr Vec2 kKitValuePositions[2] = {{195, 38}, {325, 38}};
 constexpr int kValueFontSize = 22;
 constexpr int kToolValue = 100;
 constexpr const char* kFoodValueKey = "Foods_Info_Lang_%d";
