@@ -177,7 +177,9 @@ TEST(BetweenDaysKill, AKilledPurchaseNeverLeavesMoneySpentWithoutItsLevel) {
     writeStartSave(save);
     const auto buying = measureBuying(save, script);
     ASSERT_GT(buying.count(), 0) << "the scripted player bought nothing";
-    std::uniform_int_distribution<long> delay(0, buying.count());
+    // Kills land within the first four fifths of the buying, so that a run a little faster than
+    // the measured one is still found running.
+    std::uniform_int_distribution<long> delay(0, buying.count() * 4 / 5);
 
     int kills = 0;
     int killsWhileBuying = 0;
