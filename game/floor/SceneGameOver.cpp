@@ -8,7 +8,6 @@
 #include "engine/runtime/Director.h"
 #include "host/AdAndAnalysis.h"
 #include "progression/GoodsUpLayer.h"
-#include "ui/ButtonPress.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -224,7 +223,7 @@ void SceneGameOver::SetShowOverLayer(bool show) {
 }
 
 void SceneGameOver::BtnNextFunc(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(NextButton, type))
+    if (!GameControl::FollowPressConvention(NextButton, type))
         return;
     GameControl::BtnEndedSetParameter(NextButton, true, true);
     GameControl::ButtonChangeColourTextPost(false, NextButton);
@@ -233,7 +232,7 @@ void SceneGameOver::BtnNextFunc(Ref*, Touched type) {
 }
 
 void SceneGameOver::BtnDoubleFunc(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(DoubleButton, type))
+    if (!GameControl::FollowPressConvention(DoubleButton, type))
         return;
     // Stays enabled: a video that fails may be asked for again.
     GameControl::BtnEndedSetParameter(DoubleButton, true, true);

@@ -12,7 +12,6 @@
 #include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
-#include "ui/ButtonPress.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
@@ -694,7 +693,7 @@ namespace {
 // enabled (the screen hides it when the item cannot rise further).
 bool released(Ref* sender, Touched type) {
     auto* button = static_cast<Button*>(sender);
-    if (!GameControl::ButtonPressFollow(button, type))
+    if (!GameControl::FollowPressConvention(button, type))
         return false;
     GameControl::BtnEndedSetParameter(button, false, true);
     GameControl::ButtonChangeColourTextPost(false, button);
@@ -872,7 +871,7 @@ void GoodsUpLayer::BtnUnLockRestaurant(Ref* sender, Touched type) {
 // --- Window buttons ------------------------------------------------------------------------
 
 void GoodsUpLayer::BtnFuncBreak(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(CloseButton, type))
+    if (!GameControl::FollowPressConvention(CloseButton, type))
         return;
     GameControl::BtnEndedSetParameter(CloseButton, true, false);
     GameControl::ButtonChangeColourTextPost(false, CloseButton);
@@ -888,7 +887,7 @@ void GoodsUpLayer::BtnFuncBreak(Ref*, Touched type) {
 }
 
 void GoodsUpLayer::BtnFuncGameOver(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(BackButton, type))
+    if (!GameControl::FollowPressConvention(BackButton, type))
         return;
     GameControl::ButtonChangeColourTextPost(false, BackButton);
     SetOverLayerShow(false);
@@ -897,7 +896,7 @@ void GoodsUpLayer::BtnFuncGameOver(Ref*, Touched type) {
 }
 
 void GoodsUpLayer::BtnFuncBeginGame(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(PlayButton, type))
+    if (!GameControl::FollowPressConvention(PlayButton, type))
         return;
     GameControl::BtnEndedSetParameter(PlayButton, true, false);
     GameControl::ButtonChangeColourTextPost(false, PlayButton);
@@ -905,7 +904,7 @@ void GoodsUpLayer::BtnFuncBeginGame(Ref*, Touched type) {
 }
 
 void GoodsUpLayer::BtnFuncOverHome(Ref*, Touched type) {
-    if (!GameControl::ButtonPressFollow(HomeButton, type))
+    if (!GameControl::FollowPressConvention(HomeButton, type))
         return;
     GameControl::BtnEndedSetParameter(HomeButton, true, false);
     GameControl::ButtonChangeColourTextPost(false, HomeButton);
