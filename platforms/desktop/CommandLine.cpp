@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -69,6 +70,11 @@ std::string commandLineHelp() {
            "  --seed N             seed the random generator with N after start-up\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --help               show this text\n";
+}
+
+void seedRandomAfterStartUp(std::optional<unsigned> seed) {
+    if (seed)
+        std::srand(*seed);
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
