@@ -1,6 +1,8 @@
-// The real executable killed at random moments while the player buys upgrades: after every kill
-// the save must be one the game could have reached, with the money spent matching the levels
-// bought exactly. Each run starts from the same save, so every kill is a fresh trial.
+// The real executable killed at random moments between days: while the player buys upgrades
+// from the home screen, and across a day's close into the results and the buying that follows.
+// After every kill the save must be one the game could have reached: the old day with the old
+// money, or the new day with its money; the money spent matching the levels bought exactly.
+// Each run starts from the same save, so every kill is a fresh trial.
 #include "engine/platform/UserDefault.h"
 #include "support/TempDir.h"
 
@@ -8,9 +10,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -22,19 +26,30 @@
 
 namespace {
 
-constexpr int kRuns = 20;
-constexpr int kStartMoney = 100000;
-constexpr int kFoods = 3; // the food cards whose buttons show without scrolling
-constexpr int kLastFrame = 950;
-constexpr int kFramesPerBuy = 12;
+constexpr int kRuns = 14;
+constexpr int kStartDay = 6; // no story, no tutorial
+constexpr int kFoods = 3;    // the food cards whose buttons show without scrolling
 constexpr int kTopLevel = 9;
+constexpr int kFramesPerBuy = 12;
 // Small frames draw fast; the design area (1280 x 720) is the same as on a phone.
 constexpr const char* kFrameSize = "320x180";
-// Buy button centres of the first three food cards, and the home's upgrade button.
+constexpr const char* kSeed = "3";
+// Button centres in design units: the first three food cards' buy buttons (the same on both
+// openings of the upgrade screen), the home's upgrade and start buttons, the results' next
+// button when it stands alone (a day without takings has no double button).
 constexpr float kBuyButtonX = 819;
 constexpr float kBuyButtonYs[kFoods] = {478, 348, 218};
-constexpr float kUpgradeButtonX = 1190;
-constexpr float kUpgradeButtonY = 650;
+constexpr float kUpgradeButton[2] = {1190, 650};
+constexpr float kStartButton[2] = {640, 160};
+constexpr float kNextButton[2] = {645, 97};
+// The home screen is up by frame 420 (a slow load by 470); with no one served the day on this
+// save closes before frame 3600.
+constexpr int kHomeTaps[2] = {420, 470};
+constexpr int kResultsUpBy = 3800;
+
+using Clock = std::chrono::steady_clock;
+using Micros = std::chrono::microseconds;
+constexpr auto kPoll = std::chrono::microseconds(500);
 
 std::string foodKey(int food) {
     return "Int_Scene_0_Foods_" + std::to_string(food) + "_Level";
@@ -57,7 +72,7 @@ std::vector<std::vector<int>> foodCosts() {
     return costs;
 }
 
-void writeStartSave(const std::string& folder) {
+void writeStartSave(const std::string& folder, int money, int restaurantLevel) {
     std::filesystem::remove_all(folder);
     engine::UserDefault store;
     store.open(folder);
@@ -65,142 +80,245 @@ void writeStartSave(const std::string& folder) {
     store.setBoolForKey("Selvarine_Save_Data", true);
     store.setIntegerForKey("Int_Save_Up_Versions_Id", 1);
     store.setIntegerForKey("Int_Setting_Language", 2);
-    store.setIntegerForKey("Game_Money_Value", kStartMoney);
-    store.setIntegerForKey("Game_Time_Day_Int", 6);
-    store.setIntegerForKey("Game_Scene_Id_0_Level", 2);
+    store.setIntegerForKey("Game_Money_Value", money);
+    store.setIntegerForKey("Game_Time_Day_Int", kStartDay);
+    store.setIntegerForKey("Game_Scene_Id_0_Level", restaurantLevel);
 }
 
-// Taps on the upgrade button until the window is surely open, then round after round of buys.
-void writeScript(const std::string& path) {
-    std::ofstream script(path);
-    for (int frame = 420; frame <= 570; frame += 50)
-        script << frame << " down 1 " << kUpgradeButtonX << ' ' << kUpgradeButtonY << '\n'
-               << frame + 1 << " up 1 " << kUpgradeButtonX << ' ' << kUpgradeButtonY << '\n';
-    int food = 0;
-    for (int frame = 620; frame < kLastFrame - 10; frame += kFramesPerBuy, food = (food + 1) % kFoods)
-        script << frame << " down 1 " << kBuyButtonX << ' ' << kBuyButtonYs[food] << '\n'
-               << frame + 1 << " up 1 " << kBuyButtonX << ' ' << kBuyButtonYs[food] << '\n';
-}
+class Script {
+public:
+    explicit Script(std::string path) : path_(std::move(path)), file_(path_) {}
+    void tap(int frame, const float (&at)[2]) { tap(frame, at[0], at[1]); }
+    void tap(int frame, float x, float y) {
+        file_ << frame << " down 1 " << x << ' ' << y << '\n'
+              << frame + 1 << " up 1 " << x << ' ' << y << '\n';
+    }
+    // Round after round of buys from the frame on; returns the frame after the last.
+    int buys(int from, int count) {
+        for (int i = 0; i < count; ++i)
+            tap(from + i * kFramesPerBuy, kBuyButtonX, kBuyButtonYs[i % kFoods]);
+        return from + count * kFramesPerBuy;
+    }
+    const std::string& path() {
+        file_.flush();
+        return path_;
+    }
 
-pid_t startGame(const std::string& save, const std::string& script) {
+private:
+    std::string path_;
+    std::ofstream file_;
+};
+
+pid_t startGame(const std::string& save, const std::string& script, int frames) {
     pid_t child = ::fork();
     if (child == 0) {
         int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
-        const std::string frames = std::to_string(kLastFrame);
-        ::execl(SELVARINE_EXECUTABLE, SELVARINE_EXECUTABLE, "--headless", "--frames", frames.c_str(),
-                "--frame-size", kFrameSize, "--input", script.c_str(), "--save-dir", save.c_str(),
-                static_cast<char*>(nullptr));
+        const std::string frameCount = std::to_string(frames);
+        ::execl(SELVARINE_EXECUTABLE, SELVARINE_EXECUTABLE, "--headless", "--frames", frameCount.c_str(),
+                "--frame-size", kFrameSize, "--seed", kSeed, "--input", script.c_str(), "--save-dir",
+                save.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return child;
 }
 
-bool exited(pid_t child, int& status) {
+bool exited(pid_t child) {
+    int status = 0;
     return ::waitpid(child, &status, WNOHANG) == child;
 }
 
-// Whether the store file no longer holds the starting money: the first buy has landed.
-bool firstBuyLanded(const std::string& save) {
-    std::ifstream file(save + "/UserDefault.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string start = "name=\"Game_Money_Value\" value=\"" + std::to_string(kStartMoney) + "\"";
-    return text.str().find("Game_Money_Value") != std::string::npos &&
-           text.str().find(start) == std::string::npos;
-}
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kPoll = std::chrono::microseconds(500);
-
-// Waits for the first buy to land; returns when it did, or nothing when the game ended first.
-std::optional<Clock::time_point> awaitFirstBuy(pid_t child, const std::string& save, int& status) {
-    while (!exited(child, status)) {
-        if (firstBuyLanded(save))
-            return Clock::now();
-        std::this_thread::sleep_for(kPoll);
-    }
-    return std::nullopt;
-}
-
-// An uninterrupted run: how long the buying lasts from its first write to the game's end.
-std::chrono::microseconds measureBuying(const std::string& save, const std::string& script) {
-    int status = 0;
-    pid_t child = startGame(save, script);
-    auto first = awaitFirstBuy(child, save, status);
-    if (!first) {
-        return std::chrono::microseconds(0);
-    }
-    while (!exited(child, status))
-        std::this_thread::sleep_for(kPoll);
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *first);
-}
-
-// Runs the game and kills it the given time after its first buy landed. Returns whether the
-// kill found the game still running.
-bool runAndKill(const std::string& save, const std::string& script, std::chrono::microseconds afterFirstBuy) {
-    int status = 0;
-    pid_t child = startGame(save, script);
-    if (!awaitFirstBuy(child, save, status))
-        return false;
-    std::this_thread::sleep_for(afterFirstBuy);
-    const bool killed = ::kill(child, SIGKILL) == 0;
-    ::waitpid(child, &status, 0);
-    return killed && WIFSIGNALED(status);
-}
-
 struct SaveState {
+    int day = 0;
     int money = 0;
     int levels[kFoods] = {};
+    int storyIndex = 0;
 };
 
 SaveState readSave(const std::string& folder) {
     engine::UserDefault store;
     store.open(folder);
     SaveState state;
+    state.day = store.getIntegerForKey("Game_Time_Day_Int", -1);
     state.money = store.getIntegerForKey("Game_Money_Value", -1);
     for (int food = 0; food < kFoods; ++food)
         state.levels[food] = store.getIntegerForKey(foodKey(food), 1);
+    state.storyIndex = store.getIntegerForKey("Int_Story_Main_Index", 0);
     return state;
+}
+
+// The int a store file's text holds under a key, or the fallback. Read as plain text: the
+// running game owns the file, and a reader must not repair or rewrite it under its feet.
+int intInText(const std::string& text, const std::string& key, int fallback) {
+    const std::string start = "name=\"" + key + "\" value=\"";
+    const size_t at = text.find(start);
+    return at == std::string::npos ? fallback : std::atoi(text.c_str() + at + start.size());
+}
+
+SaveState peekSave(const std::string& folder) {
+    std::ifstream file(folder + "/UserDefault.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    SaveState state;
+    state.day = intInText(text.str(), "Game_Time_Day_Int", -1);
+    state.money = intInText(text.str(), "Game_Money_Value", -1);
+    for (int food = 0; food < kFoods; ++food)
+        state.levels[food] = intInText(text.str(), foodKey(food), 1);
+    return state;
+}
+
+// A moment of a run, found by watching the save file change.
+using Landmark = std::function<bool(const SaveState&)>;
+
+// Waits until the landmark holds in the save; when, or nothing when the game ended first.
+std::optional<Clock::time_point> awaitLandmark(pid_t child, const std::string& save,
+                                               const Landmark& landmark) {
+    while (!exited(child)) {
+        if (landmark(peekSave(save)))
+            return Clock::now();
+        std::this_thread::sleep_for(kPoll);
+    }
+    return std::nullopt;
+}
+
+// An uninterrupted run: how long the game goes on after the landmark, and the save it leaves.
+std::optional<Micros> measureAfter(const std::string& save, const std::string& script, int frames,
+                                   const Landmark& landmark) {
+    pid_t child = startGame(save, script, frames);
+    auto seen = awaitLandmark(child, save, landmark);
+    if (!seen)
+        return std::nullopt;
+    while (!exited(child))
+        std::this_thread::sleep_for(kPoll);
+    return std::chrono::duration_cast<Micros>(Clock::now() - *seen);
+}
+
+// Runs the game and kills it the given time after the landmark (a negative time: that long
+// before the landmark is expected, measured from when the calibration saw it). Returns whether
+// the kill found the game still running.
+bool runAndKill(const std::string& save, const std::string& script, int frames, const Landmark& landmark,
+                Micros afterLandmark) {
+    pid_t child = startGame(save, script, frames);
+    if (!awaitLandmark(child, save, landmark))
+        return false;
+    std::this_thread::sleep_for(afterLandmark);
+    const bool killed = ::kill(child, SIGKILL) == 0;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return killed && WIFSIGNALED(status);
+}
+
+int spentOn(const SaveState& state, const std::vector<std::vector<int>>& costs) {
+    int spent = 0;
+    for (int food = 0; food < kFoods; ++food)
+        for (int level = 1; level < state.levels[food]; ++level)
+            spent += costs[food][level];
+    return spent;
+}
+
+int levelsBought(const SaveState& state) {
+    int bought = 0;
+    for (int level : state.levels)
+        bought += level - 1;
+    return bought;
 }
 
 } // namespace
 
 TEST(BetweenDaysKill, AKilledPurchaseNeverLeavesMoneySpentWithoutItsLevel) {
+    constexpr int kStartMoney = 100000;
+    constexpr int kBuys = 24;
     testing_support::TempDir dir;
     const std::string save = (dir.path() / "save").string();
-    const std::string script = (dir.path() / "buys.txt").string();
-    writeScript(script);
+    Script script((dir.path() / "buys.txt").string());
+    for (int frame = kHomeTaps[0]; frame <= 570; frame += 50)
+        script.tap(frame, kUpgradeButton);
+    const int frames = script.buys(620, kBuys) + 30;
     const auto costs = foodCosts();
-    std::mt19937 random(20261223);
-    writeStartSave(save);
-    const auto buying = measureBuying(save, script);
-    ASSERT_GT(buying.count(), 0) << "the scripted player bought nothing";
+    const Landmark firstBuy = [](const SaveState& s) { return s.money != kStartMoney; };
+
+    writeStartSave(save, kStartMoney, 2);
+    const auto buying = measureAfter(save, script.path(), frames, firstBuy);
+    ASSERT_TRUE(buying) << "the scripted player bought nothing";
     // Kills land within the first four fifths of the buying, so that a run a little faster than
     // the measured one is still found running.
-    std::uniform_int_distribution<long> delay(0, buying.count() * 4 / 5);
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<long> delay(0, buying->count() * 4 / 5);
 
     int kills = 0;
     int killsWhileBuying = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
-        writeStartSave(save);
-        kills += runAndKill(save, script, std::chrono::microseconds(delay(random))) ? 1 : 0;
+        writeStartSave(save, kStartMoney, 2);
+        kills += runAndKill(save, script.path(), frames, firstBuy, Micros(delay(random))) ? 1 : 0;
         SaveState after = readSave(save);
-        int spent = 0;
-        int bought = 0;
-        for (int food = 0; food < kFoods; ++food) {
-            ASSERT_GE(after.levels[food], 1);
-            ASSERT_LE(after.levels[food], kTopLevel);
-            bought += after.levels[food] - 1;
-            for (int level = 1; level < after.levels[food]; ++level)
-                spent += costs[food][level];
-        }
-        ASSERT_EQ(after.money + spent, kStartMoney) << "money and levels out of step";
-        killsWhileBuying += bought > 0 && bought < kFoods * (kTopLevel - 1) ? 1 : 0;
+        for (int level : after.levels)
+            ASSERT_TRUE(level >= 1 && level <= kTopLevel);
+        ASSERT_EQ(after.money + spentOn(after, costs), kStartMoney) << "money and levels out of step";
+        killsWhileBuying += levelsBought(after) > 0 && levelsBought(after) < kFoods * (kTopLevel - 1) ? 1 : 0;
     }
-    std::printf("buying lasts %.0f ms; kills %d of %d runs, %d of them in the middle of the buying\n",
-                buying.count() / 1000.0, kills, kRuns, killsWhileBuying);
+    std::printf("home buying lasts %.0f ms; kills %d of %d runs, %d of them in the middle of the buying\n",
+                buying->count() / 1000.0, kills, kRuns, killsWhileBuying);
+    EXPECT_GT(kills, kRuns / 2);
+}
+
+TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
+    constexpr int kStartMoney = 20000;
+    constexpr int kBuys = 15;
+    testing_support::TempDir dir;
+    const std::string save = (dir.path() / "save").string();
+    Script script((dir.path() / "day.txt").string());
+    for (int frame : kHomeTaps)
+        script.tap(frame, kStartButton);
+    for (int frame = kResultsUpBy; frame < kResultsUpBy + 200; frame += 40)
+        script.tap(frame, kNextButton);
+    const int frames = script.buys(kResultsUpBy + 240, kBuys) + 30;
+    const auto costs = foodCosts();
+    const Landmark dayClosed = [](const SaveState& s) { return s.day == kStartDay + 1; };
+
+    // The uninterrupted run: the money the closed day left, and how long the results and the
+    // buying take after the close.
+    writeStartSave(save, kStartMoney, 1);
+    const auto afterClose = measureAfter(save, script.path(), frames, dayClosed);
+    ASSERT_TRUE(afterClose) << "the day never closed";
+    const SaveState whole = readSave(save);
+    ASSERT_GT(levelsBought(whole), 0) << "the scripted player bought nothing on the results";
+    const int closedDayMoney = whole.money + spentOn(whole, costs);
+
+    // Kills from just before the close (while the last customers leave) to late in the buying.
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<long> delay(0, afterClose->count() * 4 / 5);
+    int kills = 0;
+    int oldDay = 0;
+    int closedNothingBought = 0;
+    int closedAndBuying = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        writeStartSave(save, kStartMoney, 1);
+        // Every third run is killed while the day still runs: at the close's own write or just before.
+        const Landmark when =
+            run % 3 == 0 ? Landmark([](const SaveState& s) { return s.day == kStartDay; }) : dayClosed;
+        const Micros wait = run % 3 == 0
+                                ? Micros(std::uniform_int_distribution<long>(1'000'000, 1'400'000)(random))
+                                : Micros(delay(random));
+        kills += runAndKill(save, script.path(), frames, when, wait) ? 1 : 0;
+        SaveState after = readSave(save);
+        EXPECT_EQ(after.storyIndex, 0) << "no story was played";
+        if (after.day == kStartDay) {
+            ASSERT_EQ(after.money, kStartMoney) << "the old day with other money";
+            ASSERT_EQ(levelsBought(after), 0);
+            ++oldDay;
+            continue;
+        }
+        ASSERT_EQ(after.day, kStartDay + 1);
+        ASSERT_EQ(after.money + spentOn(after, costs), closedDayMoney) << "the new day without its money";
+        (levelsBought(after) == 0 ? closedNothingBought : closedAndBuying) += 1;
+    }
+    std::printf(
+        "closed day money %d; results and buying last %.0f ms; kills %d of %d runs: %d on the old day, "
+        "%d on the new day before a buy, %d during the buying\n",
+        closedDayMoney, afterClose->count() / 1000.0, kills, kRuns, oldDay, closedNothingBought,
+        closedAndBuying);
     EXPECT_GT(kills, kRuns / 2);
 }
