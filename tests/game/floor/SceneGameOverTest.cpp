@@ -3,6 +3,7 @@
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
 #include "engine/scene/Sprite.h"
+#include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
 #include "host/AdAndAnalysis.h"
 
@@ -208,6 +209,32 @@ TEST_F(Results, NextOpensTheUpgradePanelAndItsBackButtonBringsTheResultsBack) {
     harness().tapNode(results->nextButton());
     harness().advance(1.2f);
     EXPECT_TRUE(upgrades->panel()->isVisible());
+}
+
+TEST_F(Results, FromTheUpgradePanelThePlayerStartsTheNextDayOrGoesHome) {
+    for (bool play : {true, false}) {
+        SCOPED_TRACE(play ? "play" : "home");
+        ASSERT_NE(goHome(900, 5), nullptr);
+        SceneGameOver* results = closeDay({90, 0, 0, 0});
+        ASSERT_NE(results, nullptr);
+        harness().advance(1.2f);
+        harness().tapNode(results->nextButton());
+        harness().advance(1.2f);
+        GoodsUpLayer* upgrades = results->upPanel();
+        engine::ui::Button* button = play ? upgrades->playButton() : upgrades->homeButton();
+        harness().tapNode(button);
+        EXPECT_FALSE(button->isEnabled());
+        if (play) {
+            EXPECT_TRUE(advanceUntilLayer<SceneGame>(2));
+            EXPECT_EQ(DataStructGameScene.DayNum, 6);
+        } else {
+            EXPECT_TRUE(advanceUntilLayer<SceneLoadingData>(2));
+            EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 990);
+        }
+        EXPECT_EQ(Scene_Game_Over_This, nullptr);
+        quit();
+        wipeSave();
+    }
 }
 
 } // namespace
