@@ -182,21 +182,28 @@ std::optional<Clock::time_point> awaitLandmark(pid_t child, const std::string& s
     return std::nullopt;
 }
 
-// An uninterrupted run: how long the game goes on after the landmark, and the save it leaves.
-std::optional<Micros> measureAfter(const std::string& save, const std::string& script, int frames,
-                                   const Landmark& landmark) {
+// An uninterrupted run: how long after its start the landmark was seen, and how long the game
+// went on after it.
+struct Timing {
+    Micros toLandmark;
+    Micros afterLandmark;
+};
+
+std::optional<Timing> measureRun(const std::string& save, const std::string& script, int frames,
+                                 const Landmark& landmark) {
+    const auto start = Clock::now();
     pid_t child = startGame(save, script, frames);
     auto seen = awaitLandmark(child, save, landmark);
     if (!seen)
         return std::nullopt;
     while (!exited(child))
         std::this_thread::sleep_for(kPoll);
-    return std::chrono::duration_cast<Micros>(Clock::now() - *seen);
+    return Timing{std::chrono::duration_cast<Micros>(*seen - start),
+                  std::chrono::duration_cast<Micros>(Clock::now() - *seen)};
 }
 
-// Runs the game and kills it the given time after the landmark (a negative time: that long
-// before the landmark is expected, measured from when the calibration saw it). Returns whether
-// the kill found the game still running.
+// Runs the game and kills it the given time after the landmark. Returns whether the kill found
+// the game still running.
 bool runAndKill(const std::string& save, const std::string& script, int frames, const Landmark& landmark,
                 Micros afterLandmark) {
     pid_t child = startGame(save, script, frames);
@@ -239,12 +246,13 @@ TEST(BetweenDaysKill, AKilledPurchaseNeverLeavesMoneySpentWithoutItsLevel) {
     const Landmark firstBuy = [](const SaveState& s) { return s.money != kStartMoney; };
 
     writeStartSave(save, kStartMoney, 2);
-    const auto buying = measureAfter(save, script.path(), frames, firstBuy);
-    ASSERT_TRUE(buying) << "the scripted player bought nothing";
+    const auto timing = measureRun(save, script.path(), frames, firstBuy);
+    ASSERT_TRUE(timing) << "the scripted player bought nothing";
+    const Micros buying = timing->afterLandmark;
     // Kills land within the first four fifths of the buying, so that a run a little faster than
     // the measured one is still found running.
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<long> delay(0, buying->count() * 4 / 5);
+    std::uniform_int_distribution<long> delay(0, buying.count() * 4 / 5);
 
     int kills = 0;
     int killsWhileBuying = 0;
@@ -259,7 +267,7 @@ TEST(BetweenDaysKill, AKilledPurchaseNeverLeavesMoneySpentWithoutItsLevel) {
         killsWhileBuying += levelsBought(after) > 0 && levelsBought(after) < kFoods * (kTopLevel - 1) ? 1 : 0;
     }
     std::printf("home buying lasts %.0f ms; kills %d of %d runs, %d of them in the middle of the buying\n",
-                buying->count() / 1000.0, kills, kRuns, killsWhileBuying);
+                buying.count() / 1000.0, kills, kRuns, killsWhileBuying);
     EXPECT_GT(kills, kRuns / 2);
 }
 
@@ -280,15 +288,19 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
     // The uninterrupted run: the money the closed day left, and how long the results and the
     // buying take after the close.
     writeStartSave(save, kStartMoney, 1);
-    const auto afterClose = measureAfter(save, script.path(), frames, dayClosed);
-    ASSERT_TRUE(afterClose) << "the day never closed";
+    const auto timing = measureRun(save, script.path(), frames, dayClosed);
+    ASSERT_TRUE(timing) << "the day never closed";
+    const Micros afterClose = timing->afterLandmark;
     const SaveState whole = readSave(save);
     ASSERT_GT(levelsBought(whole), 0) << "the scripted player bought nothing on the results";
     const int closedDayMoney = whole.money + spentOn(whole, costs);
 
-    // Kills from just before the close (while the last customers leave) to late in the buying.
+    // Kills around the close (while the last customers leave and as it lands), on the results,
+    // and in the buying: the script's buys take about the last quarter of the run after the close.
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<long> delay(0, afterClose->count() * 4 / 5);
+    const long afterClosing = afterClose.count();
+    std::uniform_int_distribution<long> onResults(0, afterClosing / 2);
+    std::uniform_int_distribution<long> inBuying(afterClosing * 72 / 100, afterClosing * 90 / 100);
     int kills = 0;
     int oldDay = 0;
     int closedNothingBought = 0;
@@ -296,12 +308,15 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         writeStartSave(save, kStartMoney, 1);
-        // Every third run is killed while the day still runs: at the close's own write or just before.
-        const Landmark when =
-            run % 3 == 0 ? Landmark([](const SaveState& s) { return s.day == kStartDay; }) : dayClosed;
-        const Micros wait = run % 3 == 0
-                                ? Micros(std::uniform_int_distribution<long>(1'000'000, 1'400'000)(random))
-                                : Micros(delay(random));
+        // Around the close the kill is counted from the start: from 0.3 s before the calibration
+        // saw the close land to just after.
+        const bool aroundClose = run % 3 == 0;
+        const Landmark when = aroundClose ? Landmark([](const SaveState&) { return true; }) : dayClosed;
+        const long closeAt = timing->toLandmark.count();
+        const Micros wait =
+            aroundClose
+                ? Micros(std::uniform_int_distribution<long>(closeAt - 300'000, closeAt + 20'000)(random))
+                : Micros(run % 3 == 1 ? onResults(random) : inBuying(random));
         kills += runAndKill(save, script.path(), frames, when, wait) ? 1 : 0;
         SaveState after = readSave(save);
         EXPECT_EQ(after.storyIndex, 0) << "no story was played";
@@ -318,7 +333,7 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
     std::printf(
         "closed day money %d; results and buying last %.0f ms; kills %d of %d runs: %d on the old day, "
         "%d on the new day before a buy, %d during the buying\n",
-        closedDayMoney, afterClose->count() / 1000.0, kills, kRuns, oldDay, closedNothingBought,
+        closedDayMoney, afterClose.count() / 1000.0, kills, kRuns, oldDay, closedNothingBought,
         closedAndBuying);
     EXPECT_GT(kills, kRuns / 2);
 }
