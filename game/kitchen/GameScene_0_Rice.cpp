@@ -74,6 +74,7 @@ bool GameScene_0_Rice::init(SceneGame* scene) {
     if (!scene || !Layer::init())
         return false;
     Game = scene;
+    KitchenInput::ReportOutOfRange();
     InitClearGoods();
     InitCreateInfo(scene, SceneHouse_0);
     CreateTeachLayer();
