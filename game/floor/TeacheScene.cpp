@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameStatus.h"
+#include "kitchen/GameScene_0_Rice.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlStudio.h"
 #include "ui/GameControlText.h"
@@ -87,6 +88,7 @@ struct TeacheScene::StepPlan {
 namespace {
 
 using Plan = TeacheScene::StepPlan;
+using Kitchen = GameScene_0_Rice; // owner of the touch kinds
 constexpr unsigned kMark = Plan::Spot | Plan::Circle;
 const Vec2 kRiceCooker{784, 98};
 const Vec2 kPineapple{660, 85};
@@ -100,21 +102,21 @@ const Vec2 kStove{1140, 110};
 
 const TeacheScene::StepPlan* TeacheScene::PlanOf(int step) {
     static const std::array<StepPlan, 16> plans{{
-        {1, Plan::Open | kMark, kRiceCooker, 0.8f, 0},
-        {3, kMark, kPineapple, 0.8f, 1},
-        {5, kMark, kPlate, 0.9f, 2},
+        {1, Plan::Open | kMark, kRiceCooker, 0.8f, Kitchen::TeachRice},
+        {3, kMark, kPineapple, 0.8f, Kitchen::TeachPineapple},
+        {5, kMark, kPlate, 0.9f, Kitchen::TeachServePlate},
         {7, Plan::End, {}, 0, kNoTouch},
-        {11, Plan::Open | kMark, kRiceCooker, 0.8f, 0},
-        {13, kMark, kPineapple, 0.8f, 1},
-        {15, kMark, kRadish, 0.8f, 3},
-        {17, kMark, kPlate, 0.9f, 2},
+        {11, Plan::Open | kMark, kRiceCooker, 0.8f, Kitchen::TeachRice},
+        {13, kMark, kPineapple, 0.8f, Kitchen::TeachPineapple},
+        {15, kMark, kRadish, 0.8f, Kitchen::TeachRadish},
+        {17, kMark, kPlate, 0.9f, Kitchen::TeachServePlate},
         {19, Plan::End, {}, 0, kNoTouch},
-        {31, Plan::Open | kMark | Plan::TrashHelp, kPlate, 0.9f, 4},
-        {33, kMark | Plan::TrashDone, kGruelPot, 0.8f, 5},
-        {35, kMark, kCrab, 0.8f, 6},
-        {37, kMark, kPlate, 0.9f, 7},
+        {31, Plan::Open | kMark | Plan::TrashHelp, kPlate, 0.9f, Kitchen::TeachTrash},
+        {33, kMark | Plan::TrashDone, kGruelPot, 0.8f, Kitchen::TeachGruel},
+        {35, kMark, kCrab, 0.8f, Kitchen::TeachCrab},
+        {37, kMark, kPlate, 0.9f, Kitchen::TeachToStove},
         {39, Plan::Spot | Plan::DropCircle, kStove, 0.8f, kNoTouch},
-        {41, Plan::Circle, kStove, 0.8f, 8},
+        {41, Plan::Circle, kStove, 0.8f, Kitchen::TeachServeStove},
         {43, Plan::End, {}, 0, kNoTouch},
     }};
     for (const StepPlan& plan : plans)
