@@ -102,7 +102,30 @@ void UserDefault::open(const std::string& folder) {
     load();
 }
 
+UserDefault::CommitScope::CommitScope() : CommitScope(UserDefault::getInstance()) {}
+
+UserDefault::CommitScope::CommitScope(UserDefault& store) : store_(store) {
+    store_.beginScope();
+}
+
+UserDefault::CommitScope::~CommitScope() {
+    store_.endScope();
+}
+
+void UserDefault::beginScope() {
+    ensureOpen();
+    ++scopeDepth_;
+}
+
+void UserDefault::endScope() {
+    if (scopeDepth_ == 0)
+        return; // the store was reset while the scope was alive: nothing of it is left
+    if (--scopeDepth_ == 0 && unsaved_)
+        save();
+}
+
 void UserDefault::reset() {
+    scopeDepth_ = 0;
     folder_.clear();
     path_.clear();
     entries_.clear();
@@ -182,7 +205,10 @@ void UserDefault::set(std::string_view key, const StoreEntry& entry) {
         found->second = entry;
     else
         entries_.emplace(std::string(key), entry);
-    save();
+    if (isCollecting())
+        unsaved_ = true; // the outermost scope commits it
+    else
+        save();
 }
 
 int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) {
