@@ -34,9 +34,13 @@ void GameControl::PayGameGoodsId(int pack, int way) {
     if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !isKnownPayWay(way))
         return;
     engine::UserDefault& store = engine::UserDefault::getInstance();
-    store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
-    showWaitShield(kPurchaseShieldSeconds);
-    store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
+    {
+        // The owed payout and its pack land together, so a late success pays the pack asked for.
+        GameControl::DataInfoCommitScope together;
+        store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
+        showWaitShield(kPurchaseShieldSeconds);
+        store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
+    }
     AdAndAnalysis::buyItem(AdAndAnalysis::PRODUCT_ITEM_NAMES[pack], way);
 }
 

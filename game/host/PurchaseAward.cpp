@@ -23,6 +23,8 @@ int addMoney(int money, int amount) {
 void payOutPack(int pack) {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     const int amount = PublicDataBase.ShopPackMoney[pack];
+    // A kill between the two writes must not leave the flag cleared and the money unpaid.
+    GameControl::DataInfoCommitScope together;
     store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false);
     store.setIntegerForKey(SaveKeys::kGameMoneyValue,
                            addMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));

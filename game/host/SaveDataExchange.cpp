@@ -18,6 +18,8 @@ void AdAndAnalysis::DownSaveData(const char* text) {
     if (!text || !*text)
         return;
     const std::vector<SaveTextScanner::Entry> entries = SaveTextScanner::scan(text);
+    // One durable write: a kill during the import leaves the old save or the whole new one.
+    GameControl::DataInfoCommitScope together;
     for (const SaveTextScanner::Entry& entry : entries) {
         if (entry.isBool)
             GameControl::SetBoolDataInfoValue(entry.key.c_str(), entry.boolValue, kNoId, kNoId, kNoId);
