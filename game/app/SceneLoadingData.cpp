@@ -8,6 +8,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "host/AdAndAnalysis.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -72,6 +73,7 @@ bool SceneLoadingData::init(bool playMusic) {
     GlobalDataSave::NewGameInitValue();
     GlobalDataSave::InitSettingData();
     CreateGameData();
+    AdAndAnalysis::AnalyticsRegisterExitSend(AdAndAnalysis::kHomeAnalyticsCode);
     VisibleSize = Director::getInstance()->getVisibleSize();
     InitHomeUI();
     if (playMusic)
