@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/AdAndAnalysis.h"
+#include "progression/HomeSettingLayer.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -145,7 +146,7 @@ void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(SettingBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, SettingBtn);
-    // The settings window is not part of the game yet; the button answers the press only.
+    addChild(HomeSettingLayer::create(false), kWindowZOrder);
 }
 
 void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {

@@ -83,7 +83,9 @@ TEST_F(LayerShopTest, ASuccessAfterTheShopClosedIsStillPaid) {
     EXPECT_EQ(shield(), nullptr);
     harness_->tapNode(shop_->closeButton());
     harness_->advance(2);
-    EXPECT_EQ(shop_->getParent(), nullptr);
+    // The closed shop has gone (and been freed): no shop is left over the opener.
+    for (Node* child : root_->getChildren())
+        EXPECT_EQ(dynamic_cast<LayerShop*>(child), nullptr);
     AdAndAnalysis::buyItemSuccessHandler();
     EXPECT_EQ(savedMoney(), 6500);
 }
