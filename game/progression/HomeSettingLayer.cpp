@@ -49,6 +49,9 @@ constexpr int kMusicSwitch = 0;
 constexpr int kTrashTwoSwitch = 2;
 constexpr int kTrashThreeSwitch = 3;
 
+// The window's buttons stand 180 apart, closer than the common button picture is wide: they
+// are drawn smaller so that neighbours and their texts do not overlap.
+constexpr float kWindowButtonScale = 0.68f;
 constexpr const char* kLanguageButtonFrame = "PublicRes/Btn_Green_Com.png";
 constexpr const char* kLanguageTextKey = "Language_Text_%d";
 constexpr Vec2 kLanguagePositions[] = {{184, 190}, {364, 190}, {544, 190}, {184, 98}};
@@ -115,13 +118,14 @@ void HomeSettingLayer::CreateInitUI() {
     GameControl::CreatePlankNameNode(kSettingTitleKey, Panel, kTitlePosition, kTitleFontSize);
     createSwitches(kSettingSwitchY);
     for (int language = 0; language < kLanguageCount; ++language) {
-        Button* button = GameControl::AddGeneralButton(kLanguageButtonFrame, Panel, kZOrder,
-                                                       kLanguagePositions[language], false);
+        Button* button = GameControl::AddGeneralButton(
+            kLanguageButtonFrame, Panel, kZOrder, kLanguagePositions[language], kWindowButtonScale, false);
         GameControl::CreateAddButtonTextLang(button, BtnColor_Green, kLanguageTextKey, language);
         WindowButtons::OnRelease(button, true, false, [this, language] { BtnLangFunc(language); });
         LanguageButtons[language] = button;
     }
-    ExitButton = GameControl::AddGeneralButton(kExitFrame, Panel, kZOrder, kExitPosition, false);
+    ExitButton =
+        GameControl::AddGeneralButton(kExitFrame, Panel, kZOrder, kExitPosition, kWindowButtonScale, false);
     GameControl::CreateAddButtonText(ExitButton, BtnColor_Red, kExitTextKey);
     WindowButtons::OnRelease(ExitButton, true, false, [this] { BtnExitFunc(); });
     McAnimation::CreateOpenWin(Panel, CloseButton, true, kCloseShowDelay, 1);
@@ -133,7 +137,8 @@ void HomeSettingLayer::CreateGamePauseUI() {
     createSwitches(kPauseSwitchY);
     for (int j = 0; j < kPauseButtonCount; ++j) {
         const PauseButtonLook& look = kPauseButtons[j];
-        Button* button = GameControl::AddGeneralButton(look.frame, Panel, kZOrder, look.position, false);
+        Button* button = GameControl::AddGeneralButton(look.frame, Panel, kZOrder, look.position,
+                                                       kWindowButtonScale, false);
         GameControl::CreateAddButtonText(button, look.colour, look.textKey);
         WindowButtons::OnRelease(button, true, false, [this, j] { BtnPauseIdFunc(j); });
         PauseButtons[j] = button;
