@@ -63,7 +63,9 @@ TEST_F(PauseWindowTest, TheDayStandsStillWhileTheWindowRuns) {
     harness_->tapNode(pause_->pauseButton(HomeSettingLayer::Pause_Continue));
     harness_->advance(1.5f);
     EXPECT_GT(walker_->getPositionX(), x);
-    EXPECT_EQ(pause_->getParent(), nullptr);
+    // The window has gone (and been freed).
+    for (Node* child : root_->getChildren())
+        EXPECT_EQ(dynamic_cast<HomeSettingLayer*>(child), nullptr);
 }
 
 TEST_F(PauseWindowTest, TheMusicSwitchStopsTheMusicAndStartsTheDaysMusic) {
