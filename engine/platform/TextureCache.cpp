@@ -1,5 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
+#include "engine/base/EngineCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -36,6 +37,8 @@ Texture* TextureCache::insert(const std::string& key, std::optional<Image> image
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("addImage"))
+        return nullptr;
     std::string key = keyFor(name);
     if (auto it = textures_.find(key); it != textures_.end())
         return it->second.get();
@@ -53,6 +56,8 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 }
 
 void TextureCache::addImageAsync(const std::string& name, Callback callback) {
+    if (!ENGINE_CHECK_MAIN_THREAD("addImageAsync"))
+        return;
     Request request;
     request.id = nextId_++;
     request.name = name;
@@ -77,6 +82,7 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
 }
 
 void TextureCache::startLoader() {
+    claimMainThread(); // the thread that starts the loader is never the loader
     if (loader_.joinable())
         return;
     stop_ = false;
@@ -134,6 +140,8 @@ void TextureCache::complete(Request request, std::optional<Image> image) {
 }
 
 void TextureCache::processCompletions() {
+    if (!ENGINE_CHECK_MAIN_THREAD("processCompletions"))
+        return;
     uint64_t frame = framesProcessed_++;
     if (mode_ == CompletionMode::Deterministic) {
         if (pending_.empty() || pending_.front().frame > frame)
@@ -166,6 +174,8 @@ void TextureCache::processCompletions() {
 }
 
 void TextureCache::removeTexture(Texture* texture) {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeTexture"))
+        return;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.get() == texture) {
             textures_.erase(it);
@@ -174,14 +184,20 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeTextureForKey"))
+        return;
     textures_.erase(keyFor(name));
 }
 
 void TextureCache::removeAllTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeAllTextures"))
+        return;
     textures_.clear();
 }
 
 void TextureCache::reloadAllTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("reloadAllTextures"))
+        return;
     for (auto& [key, texture] : textures_) {
         auto bytes = FileUtils::readWholeFile(key);
         if (!bytes) {

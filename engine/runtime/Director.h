@@ -9,7 +9,8 @@
 //   4. visit the running scene into the draw list;
 //   5. draw the list through the renderer, when one is set;
 //   6. drain the autorelease pool.
-// Everything runs on the main thread; postToMainThread is the one call other threads may make.
+// Everything runs on the main thread (the one that made the director); postToMainThread is the
+// one call other threads may make. Main-thread calls from elsewhere are refused (EngineCheck.h).
 #pragma once
 
 #include "engine/action/ActionManager.h"
@@ -96,7 +97,7 @@ public:
     void finishTransition(Scene* incoming);
 
 private:
-    Director() = default;
+    Director();
     void applyPendingScene();
     void runPostedTasks();
     void tearDownScenes();

@@ -38,25 +38,6 @@ constexpr const char* kStartTextKey = "Info_PlayGame_%d";
 constexpr float kStartShowDelay = 0.4f;
 constexpr float kStartShowScale = 1.0f;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-
-// The press convention every button of the game follows: grey while held over the button,
-// white when dragged off or cancelled. True when the touch ended and the action should run.
-bool followPressConvention(Button* button, Widget::TouchEventType type) {
-    switch (type) {
-    case Widget::TouchEventType::BEGAN:
-        GameControl::ButtonChangeColourTextPost(true, button);
-        return false;
-    case Widget::TouchEventType::MOVED:
-        GameControl::ButtonFollowTouch(button);
-        return false;
-    case Widget::TouchEventType::CANCELED:
-        GameControl::ButtonChangeColourTextPost(false, button);
-        return false;
-    case Widget::TouchEventType::ENDED:
-        return true;
-    }
-    return false;
-}
 } // namespace
 
 Scene* SceneLoadingData::scene(bool playMusic) {
@@ -142,7 +123,7 @@ void SceneLoadingData::InitHomeUI() {
 }
 
 void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(SettingBtn, type))
+    if (!GameControl::FollowPressConvention(SettingBtn, type))
         return;
     GameControl::BtnEndedSetParameter(SettingBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, SettingBtn);
@@ -150,7 +131,7 @@ void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
 }
 
 void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(UpLevelBtn, type))
+    if (!GameControl::FollowPressConvention(UpLevelBtn, type))
         return;
     GameControl::BtnEndedSetParameter(UpLevelBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, UpLevelBtn);
@@ -158,7 +139,7 @@ void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
 }
 
 void SceneLoadingData::BtnGoGameScene(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(StartBtn, type))
+    if (!GameControl::FollowPressConvention(StartBtn, type))
         return;
     // Disabled at once, so a second tap cannot start the day twice.
     GameControl::BtnEndedSetParameter(StartBtn, true, false);

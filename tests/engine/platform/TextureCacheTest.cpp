@@ -1,4 +1,6 @@
 #include "engine/platform/TextureCache.h"
+#include "engine/base/EngineCheck.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -167,4 +169,34 @@ TEST_F(TextureCacheTest, ReloadReadsFilesAgainAndUnscramblesQdnAnywhereInThePath
     EXPECT_GT(inner->version(), before);
     EXPECT_EQ(inner->pixels()[0], 77);
     EXPECT_EQ(plain->pixels()[0], 88);
+}
+
+// The loader thread only reads and decodes: a cache call from it (here through the decode
+// observer, which runs there) stops a development build, and is logged and refused otherwise.
+TEST_F(TextureCacheTest, ACallFromTheLoaderThreadIsRefused) {
+    write("a.png", solidImage(1, 1, {0, 0, 0, 255}));
+    write("b.png", solidImage(2, 1, {0, 0, 0, 255}));
+    Texture* fromLoader = reinterpret_cast<Texture*>(1); // anything but what a refusal gives
+    cache_.setDecodeObserver([&](const std::string&) { fromLoader = cache_.addImage("b.png"); });
+    {
+        ScopedMisuseRefusal refuse;
+        LogCapture log;
+        Texture* loaded = nullptr;
+        cache_.addImageAsync("a.png", [&](Texture* t) { loaded = t; });
+        cache_.processCompletions();
+        ASSERT_NE(loaded, nullptr) << "the load itself goes on";
+        EXPECT_EQ(fromLoader, nullptr);
+        EXPECT_EQ(cache_.getTextureForKey("b.png"), nullptr);
+        EXPECT_TRUE(log.contains("engine misuse: addImage: main thread only"));
+    }
+    if (!kEngineAssertsEnabled)
+        return;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    cache_.removeAllTextures();
+    EXPECT_DEATH(
+        {
+            cache_.addImageAsync("a.png", [](Texture*) {});
+            cache_.processCompletions();
+        },
+        "engine misuse: addImage: main thread only");
 }
