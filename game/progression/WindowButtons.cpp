@@ -11,22 +11,11 @@ void WindowButtons::OnRelease(Button* button, bool sound, bool enabled, std::fun
     if (!button)
         return;
     button->addTouchEventListener([=, action = std::move(action)](Ref*, Widget::TouchEventType type) {
-        switch (type) {
-        case Widget::TouchEventType::BEGAN:
-            GameControl::ButtonChangeColourTextPost(true, button);
-            break;
-        case Widget::TouchEventType::MOVED:
-            GameControl::ButtonFollowTouch(button);
-            break;
-        case Widget::TouchEventType::CANCELED:
-            GameControl::ButtonChangeColourTextPost(false, button);
-            break;
-        case Widget::TouchEventType::ENDED:
-            GameControl::BtnEndedSetParameter(button, sound, enabled);
-            GameControl::ButtonChangeColourTextPost(false, button);
-            action();
-            break;
-        }
+        if (!GameControl::FollowPressConvention(button, type))
+            return;
+        GameControl::BtnEndedSetParameter(button, sound, enabled);
+        GameControl::ButtonChangeColourTextPost(false, button);
+        action();
     });
 }
 
