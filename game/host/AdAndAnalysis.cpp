@@ -11,7 +11,7 @@
 namespace {
 constexpr int kNoId = -1;
 
-bool isKnownPayWay(int way) {
+bool GameHost::isPayWay(int way) {
     return way >= GameHost::AliPay && way <= GameHost::GooglePay;
 }
 
@@ -22,7 +22,7 @@ void addToCounter(int& counter, const char* key) {
 } // namespace
 
 void AdAndAnalysis::buyItem(const std::string& productId, int payWay) {
-    if (isKnownPayWay(payWay))
+    if (GameHost::isPayWay(payWay))
         GameHost::instance().purchase(static_cast<GameHost::PayWay>(payWay), productId);
 }
 

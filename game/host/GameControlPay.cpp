@@ -19,7 +19,7 @@ void showWaitShield(float seconds) {
     GameControl::PayRemoveChildLayerIng(seconds);
 }
 
-bool isKnownPayWay(int way) {
+bool GameHost::isPayWay(int way) {
     return way >= GameHost::AliPay && way <= GameHost::GooglePay;
 }
 } // namespace
@@ -31,7 +31,7 @@ void GameControl::IapPayAddParentGoodsId(engine::Node*, int pack) {
 
 void GameControl::PayGameGoodsId(int pack, int way) {
     // The product table has three entries; anything else would read past it.
-    if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !isKnownPayWay(way))
+    if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !GameHost::isPayWay(way))
         return;
     engine::UserDefault& store = engine::UserDefault::getInstance();
     {

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "host/SimulatedHost.h"
+
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -126,7 +128,8 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
                 return fail("expects milliseconds from 0 to 60000");
             o.hostDelayMs = delay;
         } else if (name == "--host") {
-            if (value != "succeed" && value != "fail" && value != "never")
+            SimulatedHost::Answer answer;
+            if (!SimulatedHost::parseAnswer(std::string(value), answer))
                 return fail("expects succeed, fail or never");
             o.hostAnswer = value;
         } else if (name == "--frame-size") {
