@@ -11,10 +11,6 @@
 namespace {
 constexpr int kNoId = -1;
 
-bool GameHost::isPayWay(int way) {
-    return way >= GameHost::AliPay && way <= GameHost::GooglePay;
-}
-
 void addToCounter(int& counter, const char* key) {
     ++counter;
     GameControl::SetIntDataInfoValue(key, counter, kNoId, kNoId, kNoId);
