@@ -18,10 +18,6 @@ void showWaitShield(float seconds) {
         scene->addChild(shield, PayShieldLayer::kShieldZOrder, GameControl::kPayShieldTag);
     GameControl::PayRemoveChildLayerIng(seconds);
 }
-
-bool GameHost::isPayWay(int way) {
-    return way >= GameHost::AliPay && way <= GameHost::GooglePay;
-}
 } // namespace
 
 void GameControl::IapPayAddParentGoodsId(engine::Node*, int pack) {
