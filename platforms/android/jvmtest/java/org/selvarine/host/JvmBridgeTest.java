@@ -95,7 +95,7 @@ public final class JvmBridgeTest {
         check("10 s later it is asked for", List.of("PlayZidoVideoMsg on game"), HostActivity.takeCalls());
         TestDriver.passWallSeconds(30);
         HostActivity.FailAdsVideoAwardJava(0);
-        check("a refused video also starts the wait", (int) (START_TIME + 50),
+        check("a failed video also starts the wait", (int) (START_TIME + 50),
               TestDriver.storeInt("Game_Time_Video_Wait_Time", 0));
         onSecondThread(HostActivity::AddInsertNumJava);
         TestDriver.stepFrames(1);
