@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/DayScenes.h"
 #include "app/SceneLoading.h"
 #include "app/Utils.h"
 #include "data/GameControl.h"
@@ -39,6 +40,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     M_VisibleSize = director->getVisibleSize();
 
     Utils::initRandomSeed();
+    RegisterDayScenes();
     director->runWithScene(SceneLoading::scene());
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ui/Button.h"
+#include "floor/DayValues.h"
 #include "ui/PublicDataGame.h"
 #include "ui/TouchParentLayer.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr int kSlotCount = 3;
     static constexpr int kPlaceCount = 3;
     static constexpr int kNoPlace = -1;
-    static constexpr int kMaxOrders = 100;
+    static constexpr int kMaxOrders = kMaxDayOrders;
     static constexpr float kFloorWidth = 1560;
     static constexpr float kFloorHeight = 720;
     static constexpr int kFloorZOrder = 10;
@@ -42,6 +43,16 @@ public:
     static constexpr int kDeveloperButtonZOrder = 102;
     static constexpr int kTitleZOrder = 110;
     static constexpr int kTitleLabelZOrder = 111;
+    static constexpr float kTitleSeconds = 2;
+    static constexpr float kTitleFadeSeconds = 0.5f;
+    static constexpr float kFirstArrivalDelay = 5;
+    static constexpr float kTutorialArrivalDelay = 2;
+    static constexpr float kArrivalsAfterTutorialDelay = 3;
+    static constexpr float kNextCustomerDelay = 0.5f;
+    static constexpr float kVoiceQuietSeconds = 4;
+    static constexpr float kClosingSeconds = 1;
+    static constexpr float kSceneFadeSeconds = 1;
+    static constexpr const char* kArrivalKey = "AutoCreatePeople";
 
     static engine::Scene* scene();
     static SceneGame* create();
@@ -55,6 +66,13 @@ public:
     void InitCreatePeople();
     // Fills OrderDishNum for PeopleSumNum customers and shuffles it.
     void DataPeopleNeedNumCount();
+    // The levels of today's open foods and appliances and of all decorations, each held to its
+    // range (logged when it lay outside).
+    static int OrderLevelSum();
+    // The mean dishes per order for a level sum: S / 50 + 0.88, held to 1..3.
+    static float OrderDishMean(int levelSum);
+    // Fills sizes[0..customers-1] with 1..3 dishes averaging `mean` and shuffles them with rand().
+    static void FillOrderSizes(int* sizes, int customers, float mean);
 
     // Arrivals and places.
     void AutoCreatePeople(float dt);
@@ -67,13 +85,14 @@ public:
     bool GetPlayPeopleSound();
     void DeletePeople(int slot, int place);
     void DeletePeopleNeedNode(int slot);
+    // Once the clock has run out: closes the day when no customer is left on the floor.
+    void CloseDayIfFloorEmpty();
 
     // Serving.
     bool BoolPeopleNeedFood(int dish) const;
     // Serves the dish to the most hurried customer who wants it; returns where it sat in that
     // customer's bubble in FloorLayer coordinates, (0, 0) when nobody takes it.
     engine::Vec2 PostPeopleShortTimeFood(int dish);
-    void GameTeachSceneNextStep();
 
     // Developer buttons (DeveloperMode only).
     void BtnAgainFunc(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -100,4 +119,14 @@ public:
 
 private:
     void CloseDay();
+    bool FloorEmpty() const;
+    // The size of the next order; past the filled entries (a day longer than its list) the
+    // list is used again from its start.
+    int DishesOfNextOrder();
+    void AddDeveloperButton(const char* picture, const engine::Vec2& position,
+                            void (SceneGame::*handler)(engine::Ref*, engine::ui::Widget::TouchEventType));
+    // The shared touch steps of the developer buttons; true when the action should run.
+    static bool DeveloperButtonPressed(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    int OrderDishCount = 0; // filled entries of OrderDishNum
 };

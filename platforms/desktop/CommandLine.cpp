@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -74,6 +75,11 @@ std::string commandLineHelp() {
            "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
            "  --host-delay MS      the simulated host answers after MS milliseconds (default 1500)\n"
            "  --help               show this text\n";
+}
+
+void seedRandomAfterStartUp(std::optional<unsigned> seed) {
+    if (seed)
+        std::srand(*seed);
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const argv[]) {

@@ -50,3 +50,7 @@ std::string saveFolderProblem(const std::string& dir);
 
 // The text --help prints.
 std::string commandLineHelp();
+
+// --seed N: seeds the C library's generator with N. Called right after start-up, which seeds it
+// from the clock, in a window as headless, so a seeded run repeats in either.
+void seedRandomAfterStartUp(std::optional<unsigned> seed);

@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include "InputScript.h"
+#include "StopSignals.h"
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/platform/FileUtils.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraphDump.h"
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace engine;
@@ -50,12 +50,14 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     director->setRenderer(hooks.renderer);
     if (hooks.launch)
         hooks.launch(options);
-    // After start-up, which seeds from the clock: the rest of the run is then repeatable.
-    if (options.seed)
-        std::srand(*options.seed);
+    seedRandomAfterStartUp(options.seed);
 
+    if (!options.frames)
+        errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
+                  "SIGTERM); the outputs are written then\n";
+    StopSignals stop;
     size_t next = 0;
-    for (int frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+    for (int frame = 1; (!options.frames || frame <= *options.frames) && !StopSignals::requested(); ++frame) {
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }

@@ -50,14 +50,17 @@ int runHeadlessGame(const DriverOptions& options) {
 
 int runWindowedGame(const DriverOptions& options) {
     engine::FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
-    // Headless runs keep the silent recording engine.
-    engine::SdlMixerAudioEngine::install();
     WindowRunOptions window;
     window.frameSize = options.frameSizeGiven ? options.frameSize : kWindowSize;
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
     window.frameStats = options.frameStats;
+    window.seed = options.seed;
     int status = runWindowed(window, [&options] {
+        // The sound device opens once the window is there, so that without a display the game
+        // says so at once, not after the audio library's complaints. Headless runs keep the
+        // silent recording engine.
+        engine::SdlMixerAudioEngine::install();
         launchGame(options);
         return true;
     });

@@ -33,6 +33,10 @@ protected:
         FileUtils::getInstance().setSearchPaths({});
         std::filesystem::remove_all(dir_);
     }
+    // "p" 2 ".qdn" -> "p2.qdn"; appended in place, as joining onto a literal makes g++ 12 warn.
+    static std::string numbered(const char* stem, int number, const char* extension) {
+        return std::string(stem).append(std::to_string(number)).append(extension);
+    }
     void write(const std::string& name, const Image& image, bool scrambled = false) {
         std::vector<uint8_t> bytes = image.encodePng();
         if (scrambled)
@@ -78,7 +82,7 @@ TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
 TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
     EXPECT_EQ(cache_.completionMode(), TextureCache::CompletionMode::Deterministic) << "the default";
     for (int i = 0; i < 3; ++i)
-        write("p" + std::to_string(i) + ".qdn", solidImage(i + 1, 1, {0, 0, 0, 255}), true);
+        write(numbered("p", i, ".qdn"), solidImage(i + 1, 1, {0, 0, 0, 255}), true);
     std::mutex decodeMutex;
     std::vector<std::thread::id> decodeThreads;
     cache_.setDecodeObserver([&](const std::string&) {
@@ -89,7 +93,7 @@ TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
     int frame = 0;
     const auto mainThread = std::this_thread::get_id();
     for (int i = 0; i < 3; ++i)
-        cache_.addImageAsync("p" + std::to_string(i) + ".qdn", [&](Texture* t) {
+        cache_.addImageAsync(numbered("p", i, ".qdn"), [&](Texture* t) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             completions.emplace_back(frame, t ? t->width() : -1);
         });
@@ -120,13 +124,13 @@ TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
 TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrder) {
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     for (int i = 0; i < 4; ++i)
-        write("s" + std::to_string(i) + ".png", solidImage(i + 1, 1, {0, 0, 0, 255}));
+        write(numbered("s", i, ".png"), solidImage(i + 1, 1, {0, 0, 0, 255}));
     cache_.addImage("s3.png"); // already cached: finished at once
     const auto mainThread = std::this_thread::get_id();
     std::vector<int> widths;
     // The cached picture is asked for first: it is finished before the loader can finish anything.
     for (int i : {3, 0, 1, 2})
-        cache_.addImageAsync("s" + std::to_string(i) + ".png", [&](Texture* t) {
+        cache_.addImageAsync(numbered("s", i, ".png"), [&](Texture* t) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             widths.push_back(t->width());
         });

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -212,6 +214,39 @@ TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
     options.screenshotFile.clear();
     options.dumpTreeFile = path("no/such/dir/tree.json");
     EXPECT_EQ(runHeadless(options, hooks, errors), 1);
+}
+
+TEST_F(HeadlessRunTest, WithoutAFrameCountItSaysSoAndAStopSignalEndsItWithItsOutputs) {
+    DriverOptions options;
+    options.dumpTreeFile = path("tree.json");
+    options.seed = 7;
+    int framesRun = 0;
+    int drawAfterStartUp = -1;
+    HeadlessHooks hooks;
+    hooks.launch = [&](const DriverOptions&) {
+        std::srand(12345); // start-up seeds from the clock
+        Scene* scene = Scene::create();
+        scene->schedule(
+            [&](float) {
+                if (++framesRun == 1)
+                    drawAfterStartUp = std::rand();
+                if (framesRun == 5)
+                    std::raise(SIGTERM);
+            },
+            "count");
+        Director::getInstance()->runWithScene(scene);
+    };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+    EXPECT_NE(errors.str().find("no --frames given"), std::string::npos) << errors.str();
+    EXPECT_EQ(framesRun, 5);
+    EXPECT_NE(read(path("tree.json")).find("{\"class\": \"Scene\""), std::string::npos);
+    std::srand(7);
+    EXPECT_EQ(drawAfterStartUp, std::rand());
+    // The process's own handling of the signal is back.
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
 } // namespace

@@ -361,7 +361,7 @@ ART_RECIPE(home) {
         c.shade(hex(0xffd23a), 0, 0.3);
         cloud(c, 260, 120, 1.2);
         cloud(c, 880, 70, 0.9);
-        cloud(c, 1420, 200, 1.0);
+        cloud(c, 1480, 200, 1.0); // right of what a 16:9 screen shows
     }
     // The sea on the horizon, hills, the street.
     c.roundRect(0, ground - 170, w, 60, 0);
@@ -413,17 +413,19 @@ ART_RECIPE(home) {
         if (night)
             c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
     }
-    // The menu board by the right wall and a palm at the roadside.
+    // The menu board by the right wall and a palm at the roadside, whole right of what a 16:9
+    // screen shows (x > 1420), so that no cut-off leaves show at its edge.
     double board = fx + fw + 8;
     c.roundRect(board, ground - 100, 60, 90, 8);
     c.shade(hex(0x3a4a3a), 4, 0.1);
     for (int i = 0; i < 3; ++i)
         c.line(board + 11, ground - 78 + i * 20, board + 49, ground - 78 + i * 20, white.alpha(0.7), 3);
-    c.roundRect(1450, ground - 260, 18, 262, 8);
+    const double palm = 1522;
+    c.roundRect(palm - 9, ground - 260, 18, 262, 8);
     c.shade(hex(0x9c6b3e), 3);
     for (int i = 0; i < 5; ++i) {
         c.push();
-        c.translate(1459, ground - 262);
+        c.translate(palm, ground - 262);
         c.rotate(-160 + i * 35);
         c.ellipse(48, 0, 52, 14);
         c.shade(night ? hex(0x2f6a3a) : hex(0x4caf50), 3);
