@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/AdAndAnalysis.h"
+#include "progression/GoodsUpLayer.h"
 #include "progression/HomeSettingLayer.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
@@ -141,7 +142,9 @@ void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(UpLevelBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, UpLevelBtn);
-    // The upgrade screen is not part of the game yet; the button answers the press only.
+    GoodsUpLayer* upgrades = GoodsUpLayer::create();
+    addChild(upgrades, kWindowZOrder);
+    upgrades->InitHomeOpen(this);
 }
 
 void SceneLoadingData::BtnGoGameScene(Ref*, Widget::TouchEventType type) {

@@ -3,11 +3,13 @@
 #include "host/AdAndAnalysis.h"
 
 #include "data/GameControl.h"
+#include "data/LiveScreens.h"
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "progression/GoodsUpLayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +32,13 @@ void payOutPack(int pack) {
                            addMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));
     SceneGoodsInfoData.MoneyValue = addMoney(SceneGoodsInfoData.MoneyValue, amount);
 }
+
+// The screen that opened the shop shows the new money, if it is still shown. A story scene
+// (ShopOpenFrom 1) is not part of the game yet, so only the upgrade screen is told.
+void tellShopOpener() {
+    if (PublicDataBase.ShopOpenFrom == 0 && Goods_UpGoods_This)
+        Goods_UpGoods_This->PaySucceedShopFunc();
+}
 } // namespace
 
 void AdAndAnalysis::buyItemSuccessHandler() {
@@ -44,6 +53,7 @@ void AdAndAnalysis::ChanneItemSuccessHandler(int pack) {
     if (!engine::UserDefault::getInstance().getBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false))
         return;
     payOutPack(pack);
+    tellShopOpener();
 }
 
 void AdAndAnalysis::buyItemFailHandler() {
