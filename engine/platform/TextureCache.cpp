@@ -76,6 +76,11 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     }
 }
 
+void TextureCache::setDecodeObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard lock(mutex_);
+    decodeObserver_ = std::move(observer);
+}
+
 void TextureCache::startLoader() {
     if (loader_.joinable())
         return;
@@ -86,6 +91,7 @@ void TextureCache::startLoader() {
 void TextureCache::loaderMain() {
     for (;;) {
         Job job;
+        std::function<void(const std::string&)> observer;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -93,14 +99,15 @@ void TextureCache::loaderMain() {
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            observer = decodeObserver_;
         }
         // The loader's own copy of the bytes: unscrambled in place, no lock needed.
         std::optional<Image> image;
         if (auto bytes = FileUtils::readWholeFile(job.fullPath)) {
             if (hasScrambledName(job.name))
                 scrambleBytes(bytes->data(), bytes->size());
-            if (decodeObserver_)
-                decodeObserver_(job.name);
+            if (observer)
+                observer(job.name);
             image = Image::decode(bytes->data(), bytes->size());
         }
         {

@@ -65,10 +65,8 @@ public:
     size_t cachedCount() const { return textures_.size(); }
 
     // Called on the thread that decodes each asynchronous picture, with its name (for tests and
-    // diagnostics; set it before loading).
-    void setDecodeObserver(std::function<void(const std::string&)> observer) {
-        decodeObserver_ = std::move(observer);
-    }
+    // diagnostics). May be changed while the loader runs: the loader takes its copy under the lock.
+    void setDecodeObserver(std::function<void(const std::string&)> observer);
 
     // Stops the loader thread after its current file; pending requests are dropped unrun.
     void shutdown();
@@ -100,10 +98,10 @@ private:
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
-    std::function<void(const std::string&)> decodeObserver_;
 
     // Shared with the loader thread, under mutex_.
     std::mutex mutex_;
+    std::function<void(const std::string&)> decodeObserver_;
     std::condition_variable wake_;     // loader: a job arrived or stop
     std::condition_variable finished_; // main: a job finished
     std::deque<Job> jobs_;

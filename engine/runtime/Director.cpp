@@ -156,6 +156,13 @@ void Director::mainLoop(float dt) {
     scheduler_.update(dt);
     actionManager_.update(dt);
 
+    if (drawEveryFrame_ || drawRequested_)
+        drawFrame();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawFrame() {
+    drawRequested_ = false;
     drawList_.clear();
     if (runningScene_)
         runningScene_->visit(drawList_);
@@ -165,7 +172,6 @@ void Director::mainLoop(float dt) {
                                view_->getScaleY());
         renderer_->render(drawList_, clearColor_);
     }
-    AutoreleasePool::instance().drain();
 }
 
 void Director::tearDownScenes() {
@@ -203,6 +209,8 @@ void Director::reset() {
     animationInterval_ = kDefaultAnimationInterval;
     animating_ = true;
     displayStats_ = false;
+    drawEveryFrame_ = true;
+    drawRequested_ = false;
     endRequested_ = false;
     ended_ = false;
     totalFrames_ = 0;

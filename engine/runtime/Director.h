@@ -9,6 +9,10 @@
 //   4. visit the running scene into the draw list;
 //   5. draw the list through the renderer, when one is set;
 //   6. drain the autorelease pool.
+// Steps 4 and 5 run only in frames that are shown or captured: every frame by default (a
+// window), and only the frames asked for when drawing every frame is off (headless runs).
+// Nothing of the game's logic depends on them: transforms, boxes and hit tests are computed
+// from the nodes themselves.
 // Everything runs on the main thread; postToMainThread is the one call other threads may make.
 #pragma once
 
@@ -74,8 +78,13 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(Color4B color) { clearColor_ = color; }
-    // The last frame's draw list.
+    // The draw list of the last frame drawn.
     const DrawList& getDrawList() const { return drawList_; }
+    // Whether every frame is visited and drawn (the default); off, only requested frames are.
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
+    // The next frame is visited and drawn even when drawing every frame is off.
+    void requestDraw() { drawRequested_ = true; }
 
     // Input from the view, delivered in the next frame's input step.
     void queueTouchEvent(TouchPhase phase, std::vector<TouchPoint> points);
@@ -100,6 +109,7 @@ private:
     void applyPendingScene();
     void runPostedTasks();
     void tearDownScenes();
+    void drawFrame();
 
     RefPtr<View> view_;
     Renderer* renderer_ = nullptr;
@@ -109,6 +119,8 @@ private:
     double animationInterval_ = kDefaultAnimationInterval;
     bool animating_ = true;
     bool displayStats_ = false;
+    bool drawEveryFrame_ = true;
+    bool drawRequested_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
     uint64_t totalFrames_ = 0;

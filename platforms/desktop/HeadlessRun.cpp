@@ -54,11 +54,17 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     if (options.seed)
         std::srand(*options.seed);
 
+    // Only a screenshot needs a picture: the frame it writes is drawn. A run without a frame
+    // count cannot know its last frame, so it draws them all.
+    const bool capture = !options.screenshotFile.empty();
+    director->setDrawEveryFrame(capture && !options.frames);
     size_t next = 0;
     for (int frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }
+        if (capture && options.frames && frame == *options.frames)
+            director->requestDraw();
         if (!driver.stepFrame())
             break;
     }
