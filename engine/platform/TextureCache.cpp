@@ -12,8 +12,18 @@ namespace engine {
 TextureCache& TextureCache::getInstance() {
     static TextureCache instance;
     [[maybe_unused]] static int frameTask =
-        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().processCompletions(); });
+        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().runFrameTask(); });
     return instance;
+}
+
+void TextureCache::runFrameTask() {
+    processCompletions();
+    Director* director = Director::getInstance();
+    const uint64_t scenes = director->getSceneChangeCount();
+    if (scenes == scenesSeen_ || director->isTransitioning())
+        return;
+    scenesSeen_ = scenes;
+    removeUnusedTextures();
 }
 
 TextureCache::~TextureCache() {
@@ -188,20 +198,13 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
 void TextureCache::reloadAllTextures() {
-    for (auto& [key, texture] : textures_) {
-        auto bytes = FileUtils::readWholeFile(key);
-        if (!bytes) {
-            logError("Texture not reloaded: %s", key.c_str());
-            continue;
-        }
-        if (isScrambledReloadPath(key))
-            scrambleBytes(bytes->data(), bytes->size());
-        if (auto image = Image::decode(bytes->data(), bytes->size()))
-            texture->setImage(std::move(*image));
-        else
-            logError("Texture not reloaded: %s", key.c_str());
-    }
+    for (auto& [key, texture] : textures_)
+        texture->reloadFromFile();
 }
 
 void TextureCache::shutdown() {

@@ -13,6 +13,10 @@
 // The shared instance runs its completions as a frame task of the director.
 // A request for a picture already in the cache still completes in a later frame, never inside
 // the call. A picture that cannot be read or decoded completes with a null texture.
+//
+// What a scene alone used goes with it: once a scene change has finished (the new scene runs,
+// no transition), the shared instance drops every texture that nothing but the cache holds.
+// Pictures still shown, and sheets whose frames the sprite-frame cache keeps, stay.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -52,6 +56,8 @@ public:
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
+    // Drops the textures nothing but the cache holds (no node, frame or request uses them).
+    void removeUnusedTextures();
     // Reads every cached texture's file again (after a lost drawing context). Files whose path
     // contains ".qdn" anywhere are unscrambled.
     void reloadAllTextures();
@@ -86,6 +92,8 @@ private:
         std::string fullPath;
     };
 
+    // The shared instance's frame task: completions, then the scene-change rule.
+    void runFrameTask();
     void startLoader();
     void loaderMain();
     std::string keyFor(const std::string& name) const;
@@ -98,6 +106,7 @@ private:
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
+    uint64_t scenesSeen_ = 0; // the director's scene change count at the last scene-change check
 
     // Shared with the loader thread, under mutex_.
     std::mutex mutex_;

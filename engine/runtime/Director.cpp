@@ -80,6 +80,7 @@ void Director::applyPendingScene() {
         previous->cleanup();
     }
     runningScene_ = next;
+    ++sceneChanges_;
     if (!alreadyEntered)
         next->onEnter();
     if (!nextTransition)
@@ -214,6 +215,7 @@ void Director::reset() {
     endRequested_ = false;
     ended_ = false;
     totalFrames_ = 0;
+    sceneChanges_ = 0;
     deltaTime_ = 0;
     clearColor_ = {0, 0, 0, 255};
     // Releases made by the teardown may have autoreleased more.

@@ -52,6 +52,8 @@ public:
     // The running scene is replaced at the start of the next frame; the last call wins.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // Counts the scenes that have started running (transitions included).
+    uint64_t getSceneChangeCount() const { return sceneChanges_; }
     // True while the running scene is a transition (touches are not dispatched then).
     bool isTransitioning() const;
 
@@ -124,6 +126,7 @@ private:
     bool endRequested_ = false;
     bool ended_ = false;
     uint64_t totalFrames_ = 0;
+    uint64_t sceneChanges_ = 0;
     float deltaTime_ = 0;
     Color4B clearColor_{0, 0, 0, 255};
 

@@ -1,7 +1,7 @@
 // A TrueType font at one pixel size: shaping of text into positioned glyphs (HarfBuzz) and the
 // glyph pictures, plain or outlined (FreeType and its stroker), packed into atlas textures that
 // are filled as glyphs are first asked for. Fonts are read through FileUtils and kept for the
-// run, one per (file, size); their atlases with them.
+// run, one per (file, size), their atlases with them; the sizes of one file share its bytes.
 #pragma once
 
 #include "engine/base/Math.h"

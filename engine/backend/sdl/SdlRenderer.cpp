@@ -105,13 +105,18 @@ SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
         SDL_DestroyTexture(it->second.texture);
         uploads_.erase(it);
     }
+    const std::vector<uint8_t>& pixels = texture->pixels();
+    if (pixels.empty())
+        return nullptr; // its file could not be read again (logged)
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          texture->width(), texture->height());
     if (!sdl) {
         logError("Texture upload failed (%dx%d): %s", texture->width(), texture->height(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), texture->width() * 4);
+    SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
+    // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
+    texture->releasePixels();
     // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
     SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     uploads_[texture] = Upload{sdl, texture->version()};

@@ -4,7 +4,8 @@
 // offscreen surface, which needs no display and serves screenshots in tests and CI. World
 // coordinates (design units, y up) become pixels through the view's scale and offset, with
 // the y axis flipped. Textures are uploaded on first use, again when their pixels change, and
-// dropped when the texture dies or the drawing context is lost.
+// dropped when the texture dies or the drawing context is lost. Once uploaded, a picture read
+// from a file lets its own pixels go (it reads them again for the next upload).
 #pragma once
 
 #include "engine/platform/Image.h"

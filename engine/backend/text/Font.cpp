@@ -13,15 +13,20 @@
 #include <hb.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace engine {
 
 namespace {
-// The FreeType library and every font made, torn down together at exit (fonts first).
+using FontBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+// The FreeType library and every font made, torn down together at exit (fonts first). A font
+// file is read once and its bytes shared by the faces of all its sizes (a CJK font is 5 MB).
 struct FontSystem {
     FT_Library library = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+    std::map<std::string, FontBytes> files; // by full path
 
     FontSystem() {
         if (FT_Init_FreeType(&library) != 0)
@@ -29,12 +34,29 @@ struct FontSystem {
     }
     ~FontSystem() {
         fonts.clear();
+        files.clear();
         if (library)
             FT_Done_FreeType(library);
     }
     static FontSystem& get() {
         static FontSystem system;
         return system;
+    }
+
+    // The file's bytes, read on first use; null when it cannot be read.
+    FontBytes bytesOf(const std::string& file) {
+        std::string path = FileUtils::getInstance().fullPathForFilename(file);
+        if (path.empty())
+            return nullptr;
+        if (auto it = files.find(path); it != files.end())
+            return it->second;
+        auto bytes = FileUtils::getInstance().getDataFromFile(file);
+        if (!bytes || bytes->empty())
+            return nullptr;
+        bytes->shrink_to_fit();
+        FontBytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+        files[path] = shared;
+        return shared;
     }
 };
 
@@ -44,7 +66,7 @@ bool isNeutralScript(hb_script_t script) {
 } // namespace
 
 struct Font::Impl {
-    std::vector<uint8_t> bytes; // FreeType reads the face from here for the font's whole life
+    FontBytes bytes; // FreeType reads the face from here for the font's whole life
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     hb_font_t* shaper = nullptr;
@@ -73,14 +95,13 @@ Font* Font::get(const std::string& file, int pixelSize) {
     if (!system.library || pixelSize <= 0)
         return nullptr;
     auto impl = std::make_unique<Impl>();
-    auto bytes = FileUtils::getInstance().getDataFromFile(file);
-    if (!bytes || bytes->empty()) {
+    impl->bytes = system.bytesOf(file);
+    if (!impl->bytes) {
         logError("Font not found: %s", file.c_str());
         return nullptr;
     }
-    impl->bytes = std::move(*bytes);
-    if (FT_New_Memory_Face(system.library, impl->bytes.data(), FT_Long(impl->bytes.size()), 0, &impl->face) !=
-            0 ||
+    if (FT_New_Memory_Face(system.library, impl->bytes->data(), FT_Long(impl->bytes->size()), 0,
+                           &impl->face) != 0 ||
         FT_Set_Pixel_Sizes(impl->face, 0, FT_UInt(pixelSize)) != 0) {
         logError("Font not readable: %s", file.c_str());
         return nullptr;
@@ -94,6 +115,7 @@ Font* Font::get(const std::string& file, int pixelSize) {
 
 void Font::clearCache() {
     FontSystem::get().fonts.clear();
+    FontSystem::get().files.clear();
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

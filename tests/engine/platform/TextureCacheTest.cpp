@@ -2,6 +2,13 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TransitionFade.h"
+#include "support/Harness.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -168,3 +175,70 @@ TEST_F(TextureCacheTest, ReloadReadsFilesAgainAndUnscramblesQdnAnywhereInThePath
     EXPECT_EQ(inner->pixels()[0], 77);
     EXPECT_EQ(plain->pixels()[0], 88);
 }
+
+namespace {
+
+TEST_F(TextureCacheTest, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAskedFor) {
+    write("sheet.qdn", solidImage(4, 2, {40, 50, 60, 255}), true);
+    Texture* picture = cache_.addImage("sheet.qdn");
+    RefPtr<Texture> madeInMemory(Texture::create(solidImage(4, 2, {1, 2, 3, 255})));
+    ASSERT_TRUE(picture && madeInMemory);
+    const std::vector<uint8_t> decoded = picture->pixels();
+    for (Texture* texture : {picture, madeInMemory.get()}) {
+        RefPtr<Sprite> sprite(Sprite::createWithTexture(texture));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        EXPECT_EQ(
+            testing_support::pixelAt(testing_support::renderNode(sprite.get(), 8, 8), 1, 1),
+            (testing_support::Rgba{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2], 255}));
+    }
+    EXPECT_FALSE(picture->holdsPixels()) << "the renderer holds its own copy";
+    EXPECT_TRUE(madeInMemory->holdsPixels()) << "nothing to read again";
+    EXPECT_EQ(picture->pixels(), decoded) << "read and unscrambled again";
+    EXPECT_TRUE(picture->holdsPixels());
+}
+
+TEST_F(TextureCacheTest, OpaquePicturesAreKnownAtDecode) {
+    Image translucent = solidImage(3, 3, {10, 10, 10, 255});
+    translucent.pixels[4 * 4 + 3] = 254;
+    write("solid.png", solidImage(3, 3, {10, 10, 10, 255}));
+    write("translucent.png", translucent);
+    EXPECT_TRUE(cache_.addImage("solid.png")->isOpaque());
+    EXPECT_FALSE(cache_.addImage("translucent.png")->isOpaque());
+    RefPtr<Texture> made(Texture::create(solidImage(3, 3, {10, 10, 10, 255})));
+    EXPECT_FALSE(made->isOpaque()) << "only decoding tells";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, AfterASceneChangeOnlyThePicturesStillUsedStayCached) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    for (const char* name : {"old.png", "both.png", "sheet.png", "spare.png"})
+        write(name, solidImage(2, 2, {9, 9, 9, 255}));
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("old.png"));
+    first->addChild(Sprite::create("both.png"));
+    harness.runScene(first);
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(shared.addImage("sheet.png")),
+                                                   "frame");
+    shared.addImage("spare.png"); // loaded ahead, used by nobody yet
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("both.png"));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, second));
+    harness.step(2);
+    EXPECT_EQ(shared.cachedCount(), 4u) << "both scenes show during the transition";
+
+    ASSERT_TRUE(harness.advanceUntil([&] { return harness.runningScene() == second; }, 1));
+    harness.step();
+    EXPECT_EQ(shared.getTextureForKey("old.png"), nullptr);
+    EXPECT_EQ(shared.getTextureForKey("spare.png"), nullptr);
+    EXPECT_NE(shared.getTextureForKey("both.png"), nullptr);
+    EXPECT_NE(shared.getTextureForKey("sheet.png"), nullptr) << "its frames keep it";
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    shared.removeAllTextures();
+}
+
+} // namespace
