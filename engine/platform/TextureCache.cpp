@@ -64,13 +64,29 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 
 void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     Request request;
-    request.id = nextId_++;
     request.name = name;
     request.fullPath = keyFor(name);
     request.callback = std::move(callback);
-    request.frame = framesProcessed_;
     if (auto it = textures_.find(request.fullPath); it != textures_.end())
         request.ready = it->second;
+    queueJob(std::move(request));
+}
+
+void TextureCache::prefetch(const std::string& name) {
+    Request request;
+    request.name = name;
+    request.fullPath = keyFor(name);
+    request.prefetch = true;
+    if (textures_.count(request.fullPath) ||
+        std::any_of(pending_.begin(), pending_.end(),
+                    [&](const Request& r) { return r.fullPath == request.fullPath && !r.ready; }))
+        return;
+    queueJob(std::move(request));
+}
+
+void TextureCache::queueJob(Request request) {
+    request.id = nextId_++;
+    request.frame = framesProcessed_;
     {
         std::lock_guard lock(mutex_);
         if (request.ready)
@@ -153,18 +169,46 @@ void TextureCache::complete(Request request, std::optional<Image> image) {
 void TextureCache::processCompletions() {
     uint64_t frame = framesProcessed_++;
     if (mode_ == CompletionMode::Deterministic) {
-        if (pending_.empty() || pending_.front().frame > frame)
-            return;
-        Request request = std::move(pending_.front());
-        pending_.pop_front();
-        std::optional<Image> image;
-        {
-            std::unique_lock lock(mutex_);
-            finished_.wait(lock, [&] { return takeFinished(request.id, image); });
-        }
-        complete(std::move(request), std::move(image));
-        return;
+        completeFinishedPrefetches();
+        completeOneInRequestOrder(frame);
+    } else {
+        completeAllFinished();
     }
+}
+
+void TextureCache::completeFinishedPrefetches() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        std::optional<Image> image;
+        bool finished = false;
+        if (it->prefetch) {
+            std::lock_guard lock(mutex_);
+            finished = takeFinished(it->id, image);
+        }
+        if (!finished) {
+            ++it;
+            continue;
+        }
+        Request request = std::move(*it);
+        it = pending_.erase(it);
+        complete(std::move(request), std::move(image));
+    }
+}
+
+void TextureCache::completeOneInRequestOrder(uint64_t frame) {
+    auto next = std::find_if(pending_.begin(), pending_.end(), [](const Request& r) { return !r.prefetch; });
+    if (next == pending_.end() || next->frame > frame)
+        return;
+    Request request = std::move(*next);
+    pending_.erase(next);
+    std::optional<Image> image;
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return takeFinished(request.id, image); });
+    }
+    complete(std::move(request), std::move(image));
+}
+
+void TextureCache::completeAllFinished() {
     std::vector<std::pair<uint64_t, std::optional<Image>>> finished;
     {
         std::lock_guard lock(mutex_);

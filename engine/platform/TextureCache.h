@@ -50,6 +50,12 @@ public:
     // The cached texture of the file, loading it now if needed; null when it cannot be loaded.
     Texture* addImage(const std::string& name);
     void addImageAsync(const std::string& name, Callback callback);
+    // Decodes the picture on the loader thread ahead of its use, so that a later addImage finds
+    // it cached instead of decoding on the main thread (a scene about to be built, a picture a
+    // timeline shows later). Nothing is called back: the picture enters the cache in the first
+    // frame after it is decoded, in either mode, and takes no frame's turn from the requests
+    // above. Nothing to do for a picture cached or on its way already.
+    void prefetch(const std::string& name);
     // The cached texture, or null; never loads.
     Texture* getTextureForKey(const std::string& name) const;
 
@@ -85,6 +91,7 @@ private:
         Callback callback;
         uint64_t frame = 0;    // processCompletions() calls seen before the request
         RefPtr<Texture> ready; // already cached when asked for
+        bool prefetch = false; // no callback, no turn in the deterministic order
     };
     struct Job {
         uint64_t id;
@@ -100,6 +107,10 @@ private:
     Texture* insert(const std::string& key, std::optional<Image> image);
     void complete(Request request, std::optional<Image> image);
     bool takeFinished(uint64_t id, std::optional<Image>& image);
+    void queueJob(Request request);
+    void completeFinishedPrefetches();
+    void completeOneInRequestOrder(uint64_t frame);
+    void completeAllFinished();
 
     std::map<std::string, RefPtr<Texture>> textures_; // by full path
     std::deque<Request> pending_;                     // in request order

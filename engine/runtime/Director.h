@@ -87,6 +87,9 @@ public:
     bool drawsEveryFrame() const { return drawEveryFrame_; }
     // The next frame is visited and drawn even when drawing every frame is off.
     void requestDraw() { drawRequested_ = true; }
+    // Visits the running scene and draws it now, between frames: what steps 4 and 5 would
+    // have drawn at the end of the last frame (a benchmark times the two apart this way).
+    void drawFrame();
 
     // Input from the view, delivered in the next frame's input step.
     void queueTouchEvent(TouchPhase phase, std::vector<TouchPoint> points);
@@ -111,7 +114,6 @@ private:
     void applyPendingScene();
     void runPostedTasks();
     void tearDownScenes();
-    void drawFrame();
 
     RefPtr<View> view_;
     Renderer* renderer_ = nullptr;

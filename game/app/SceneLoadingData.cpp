@@ -4,10 +4,12 @@
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/SaveKeys.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/studio/NodeFile.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -59,6 +61,12 @@ bool followPressConvention(Button* button, Widget::TouchEventType type) {
 
 Scene* SceneLoadingData::scene(bool playMusic) {
     return SceneHolding<SceneLoadingData>(playMusic);
+}
+
+void SceneLoadingData::decodeAhead() {
+    TextureCache::getInstance().prefetch(kBackdropPicture);
+    NodeFile::prefetchPictures(kRoleNode);
+    NodeFile::prefetchPictures(kLogoNode);
 }
 
 SceneLoadingData* SceneLoadingData::create(bool playMusic) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -239,6 +241,58 @@ TEST_F(TextureCacheTest, AfterASceneChangeOnlyThePicturesStillUsedStayCached) {
     EXPECT_NE(shared.getTextureForKey("sheet.png"), nullptr) << "its frames keep it";
     SpriteFrameCache::getInstance().removeSpriteFrames();
     shared.removeAllTextures();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesTurn) {
+    write("ahead.png", solidImage(3, 1, {0, 0, 0, 255}));
+    write("asked.png", solidImage(2, 1, {0, 0, 0, 255}));
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex decodeMutex;
+    std::vector<std::pair<std::string, bool>> decodes; // (name, on the main thread)
+    cache_.setDecodeObserver([&](const std::string& name) {
+        std::lock_guard lock(decodeMutex);
+        decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
+    });
+    cache_.prefetch("ahead.png");
+    cache_.prefetch("ahead.png"); // on its way already
+    std::vector<int> widths;
+    cache_.addImageAsync("asked.png", [&](Texture* t) { widths.push_back(t ? t->width() : -1); });
+    cache_.processCompletions();
+    EXPECT_EQ(widths, std::vector<int>{2}) << "the asked-for picture still completes in the first frame";
+
+    for (int frame = 0; frame < 1000 && !cache_.getTextureForKey("ahead.png"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache_.processCompletions();
+    }
+    Texture* ahead = cache_.getTextureForKey("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->width(), 3);
+    EXPECT_EQ(cache_.addImage("ahead.png"), ahead) << "found cached, not decoded again";
+    EXPECT_EQ(cache_.pendingCount(), 0u);
+    cache_.prefetch("ahead.png");
+    EXPECT_EQ(cache_.pendingCount(), 0u) << "cached already";
+    std::lock_guard lock(decodeMutex);
+    EXPECT_EQ(decodes,
+              (std::vector<std::pair<std::string, bool>>{{"ahead.png", false}, {"asked.png", false}}));
+}
+
+TEST_F(TextureCacheTest, TheDecodeObserverMayChangeWhileTheLoaderRuns) {
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i)
+        write("p" + std::to_string(i) + ".png", solidImage(1, 1, {0, 0, 0, 255}));
+    std::atomic<int> first{0}, second{0};
+    cache_.setDecodeObserver([&](const std::string&) { ++first; });
+    for (int i = 0; i < kPictures; ++i)
+        cache_.addImageAsync("p" + std::to_string(i) + ".png", nullptr);
+    cache_.setDecodeObserver([&](const std::string&) { ++second; });
+    for (int i = 0; i < kPictures; ++i)
+        cache_.processCompletions();
+    EXPECT_EQ(first + second, kPictures) << "each decode heard by the one observer set at the time";
+    cache_.setDecodeObserver(nullptr);
 }
 
 } // namespace
