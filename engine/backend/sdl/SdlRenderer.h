@@ -64,6 +64,7 @@ private:
     std::optional<Image> readTarget() const;
     void transformVertices(const DrawList& list);
     void separateTurnedQuads(const DrawList& list);
+    bool fillUprightRects(const DrawCommand& command, const std::vector<int>& indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // software target, owned
@@ -73,6 +74,11 @@ private:
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<DrawVertex> pixelVertices_; // pixel positions, y down: handed to SDL as SDL_Vertex
     std::vector<int> pixelIndices_;
+    struct FillRect {
+        Rect pixels; // rows from the top
+        Color4B color;
+    };
+    std::vector<FillRect> fillRects_;
     bool keepFrames_ = false;
     std::optional<Image> keptFrame_;
 };
