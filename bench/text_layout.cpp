@@ -1,9 +1,11 @@
-// Laying out long texts: a Latin text broken at spaces, a Chinese one broken between letters
-// and a Thai one, each of 10 KB, 100 KB and 900 KB of UTF-8, in lines of 600 pixels, with a
-// paragraph every few hundred letters or as a single paragraph. Time per byte should stay flat as the text grows.
+// Laying out long texts, and a node for each letter of one (a typing effect). The texts: a
+// Latin one broken at spaces, a Chinese one broken between letters and a Thai one, each of
+// 10 KB, 100 KB and 900 KB of UTF-8, in lines of 600 pixels, with a paragraph every few hundred
+// letters or as one paragraph. Time per byte should stay flat as the text grows.
 #include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Font.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/TextLayout.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +57,26 @@ void BM_LayOutText(benchmark::State& state) {
     state.counters["lines"] = double(lines);
 }
 
+// A typing effect: a node for every letter of a Latin text, asked for one by one.
+void BM_NodeForEveryLetter(benchmark::State& state) {
+    engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
+    const size_t bytes = size_t(state.range(0)) * 1024;
+    const std::string text = engine::utf32ToUtf8(textOfBytes(kSentences[0], bytes, true));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::RefPtr<engine::Label> label(engine::Label::createWithTTF(text, kFont, kFontSize));
+        label->setMaxLineWidth(kLineWidth);
+        state.ResumeTiming();
+        for (int i = 0; i < label->getStringLength(); ++i)
+            benchmark::DoNotOptimize(label->getLetter(i));
+        state.PauseTiming();
+        label = nullptr;
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
 } // namespace
 
 // Script (0 Latin, 1 Chinese, 2 Thai) by size in KB, with paragraphs or as one paragraph.
@@ -62,5 +84,7 @@ BENCHMARK(BM_LayOutText)
     ->ArgsProduct({{0, 1, 2}, {10, 100, 900}, {1, 0}})
     ->ArgNames({"script", "KB", "paragraphs"})
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_NodeForEveryLetter)->Arg(10)->Arg(100)->ArgName("KB")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
