@@ -84,6 +84,11 @@ void TextureCache::prefetch(const std::string& name) {
     queueJob(std::move(request));
 }
 
+size_t TextureCache::countPending(bool prefetches) const {
+    return size_t(std::count_if(pending_.begin(), pending_.end(),
+                                [&](const Request& r) { return r.prefetch == prefetches; }));
+}
+
 void TextureCache::queueJob(Request request) {
     request.id = nextId_++;
     request.frame = framesProcessed_;

@@ -72,8 +72,10 @@ public:
     void processCompletions();
     void setCompletionMode(CompletionMode mode) { mode_ = mode; }
     CompletionMode completionMode() const { return mode_; }
-    // Requests whose completion has not run yet.
-    size_t pendingCount() const { return pending_.size(); }
+    // Requests whose completion has not run yet (pictures decoded ahead aside).
+    size_t pendingCount() const { return countPending(false); }
+    // Pictures decoded ahead that have not entered the cache yet.
+    size_t prefetchingCount() const { return countPending(true); }
     size_t cachedCount() const { return textures_.size(); }
 
     // Called on the thread that decodes each asynchronous picture, with its name (for tests and
@@ -111,6 +113,7 @@ private:
     void completeFinishedPrefetches();
     void completeOneInRequestOrder(uint64_t frame);
     void completeAllFinished();
+    size_t countPending(bool prefetches) const;
 
     std::map<std::string, RefPtr<Texture>> textures_; // by full path
     std::deque<Request> pending_;                     // in request order

@@ -187,11 +187,11 @@ TEST_F(TextureCacheTest, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAskedF
     ASSERT_TRUE(picture && madeInMemory);
     const std::vector<uint8_t> decoded = picture->pixels();
     for (Texture* texture : {picture, madeInMemory.get()}) {
+        const testing_support::Rgba colour{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2],
+                                           255};
         RefPtr<Sprite> sprite(Sprite::createWithTexture(texture));
         sprite->setAnchorPoint(Vec2(0, 0));
-        EXPECT_EQ(
-            testing_support::pixelAt(testing_support::renderNode(sprite.get(), 8, 8), 1, 1),
-            (testing_support::Rgba{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2], 255}));
+        EXPECT_EQ(testing_support::pixelAt(testing_support::renderNode(sprite.get(), 8, 8), 1, 1), colour);
     }
     EXPECT_FALSE(picture->holdsPixels()) << "the renderer holds its own copy";
     EXPECT_TRUE(madeInMemory->holdsPixels()) << "nothing to read again";
@@ -259,6 +259,7 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesT
     });
     cache_.prefetch("ahead.png");
     cache_.prefetch("ahead.png"); // on its way already
+    EXPECT_EQ(cache_.prefetchingCount(), 1u);
     std::vector<int> widths;
     cache_.addImageAsync("asked.png", [&](Texture* t) { widths.push_back(t ? t->width() : -1); });
     cache_.processCompletions();
@@ -272,9 +273,9 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesT
     ASSERT_NE(ahead, nullptr);
     EXPECT_EQ(ahead->width(), 3);
     EXPECT_EQ(cache_.addImage("ahead.png"), ahead) << "found cached, not decoded again";
-    EXPECT_EQ(cache_.pendingCount(), 0u);
+    EXPECT_EQ(cache_.prefetchingCount(), 0u);
     cache_.prefetch("ahead.png");
-    EXPECT_EQ(cache_.pendingCount(), 0u) << "cached already";
+    EXPECT_EQ(cache_.prefetchingCount(), 0u) << "cached already";
     std::lock_guard lock(decodeMutex);
     EXPECT_EQ(decodes,
               (std::vector<std::pair<std::string, bool>>{{"ahead.png", false}, {"asked.png", false}}));
