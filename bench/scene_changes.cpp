@@ -7,6 +7,7 @@
 //
 //   bench_scene_changes            # both starts
 //   bench_scene_changes --frames   # and every frame of each change
+//   bench_scene_changes --once     # the new install only (one start's memory, measured outside)
 #include "app/GameApplication.h"
 #include "app/GameCgScene.h"
 #include "app/GameReset.h"
@@ -155,14 +156,17 @@ void printSceneChanges(const char* title, const std::vector<Frame>& frames, bool
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool everyFrame = argc > 1 && std::string(argv[1]) == "--frames";
+    const std::string option = argc > 1 ? argv[1] : "";
+    const bool everyFrame = option == "--frames";
     engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
     engine::Device::setLanguageCode("en");
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
     printSceneChanges("First start", playTheWayIn(), everyFrame);
-    engine::UserDefault::getInstance().open(save.path().string());
-    printSceneChanges("Second start", playTheWayIn(), everyFrame);
+    if (option != "--once") {
+        engine::UserDefault::getInstance().open(save.path().string());
+        printSceneChanges("Second start", playTheWayIn(), everyFrame);
+    }
     engine::UserDefault::getInstance().reset();
     return 0;
 }

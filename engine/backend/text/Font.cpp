@@ -22,11 +22,13 @@ namespace {
 using FontBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 // The FreeType library and every font made, torn down together at exit (fonts first). A font
-// file is read once and its bytes shared by the faces of all its sizes (a CJK font is 5 MB).
+// file is read once and its bytes shared by the faces of all its sizes (a CJK font is 5 MB);
+// all fonts place their glyphs in one atlas (a page is 4 MB, and as much again once drawn).
 struct FontSystem {
     FT_Library library = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
     std::map<std::string, FontBytes> files; // by full path
+    std::unique_ptr<GlyphAtlas> atlas = std::make_unique<GlyphAtlas>();
 
     FontSystem() {
         if (FT_Init_FreeType(&library) != 0)
@@ -35,6 +37,7 @@ struct FontSystem {
     ~FontSystem() {
         fonts.clear();
         files.clear();
+        atlas.reset();
         if (library)
             FT_Done_FreeType(library);
     }
@@ -71,7 +74,7 @@ struct Font::Impl {
     FT_Stroker stroker = nullptr;
     hb_font_t* shaper = nullptr;
     int size = 0;
-    GlyphAtlas atlas;
+    GlyphAtlas* atlas = nullptr;                           // the font system's, shared by every font
     std::map<std::pair<uint32_t, int>, GlyphImage> glyphs; // (glyph, outline)
 
     ~Impl() {
@@ -108,14 +111,17 @@ Font* Font::get(const std::string& file, int pixelSize) {
     }
     FT_Stroker_New(system.library, &impl->stroker);
     impl->shaper = hb_ft_font_create_referenced(impl->face);
+    impl->atlas = system.atlas.get();
     impl->size = pixelSize;
     slot.reset(new Font(std::move(impl)));
     return slot.get();
 }
 
 void Font::clearCache() {
-    FontSystem::get().fonts.clear();
-    FontSystem::get().files.clear();
+    FontSystem& system = FontSystem::get();
+    system.fonts.clear();
+    system.files.clear();
+    system.atlas = std::make_unique<GlyphAtlas>();
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -134,7 +140,7 @@ float Font::lineHeight() const {
     return float(impl_->face->size->metrics.height) / 64.0f;
 }
 size_t Font::atlasPageCount() const {
-    return impl_->atlas.pageCount();
+    return impl_->atlas->pageCount();
 }
 
 std::vector<ShapedGlyph> Font::shape(std::u32string_view text, size_t begin, size_t end) const {
@@ -225,7 +231,7 @@ GlyphImage Font::Impl::render(uint32_t glyph, int outline) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 rgba[(size_t(y) * w + x) * 4 + 3] = bitmap.buffer[y * bitmap.pitch + x];
-        GlyphAtlas::Slot slot = atlas.place(w, h, rgba.data());
+        GlyphAtlas::Slot slot = atlas->place(w, h, rgba.data());
         const float pageSize = float(slot.page->width());
         image.atlas = slot.page;
         image.texCoords = Rect(slot.x / pageSize, slot.y / pageSize, w / pageSize, h / pageSize);
