@@ -33,10 +33,14 @@ setup() {
     fi
 }
 
+# build PRESET [TARGET...]: every target when none is named.
 build() {
     local preset=$1
+    shift
+    local targets=()
+    [[ $# -gt 0 ]] && targets=(--target "$@")
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" "${targets[@]}"
 }
 
 cmd=${1:-}
@@ -51,7 +55,8 @@ build)
     ;;
 play)
     setup
-    build release
+    # Only what playing needs: the game and its resources (the tests wait for `test`).
+    build release selvarine
     exec build/release/platforms/desktop/selvarine "$@"
     ;;
 test)

@@ -1,5 +1,6 @@
-// Decoding and unscrambling one 2048 x 2048 sprite sheet, and the XOR pass against memcpy over
-// the same bytes in the same run.
+// Decoding and unscrambling one 2048 x 2048 sprite sheet, and the XOR pass against plain
+// memory passes over the same bytes in the same run: in place against in place, two buffers
+// against two buffers.
 #include "engine/platform/Image.h"
 #include "engine/platform/Scramble.h"
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace {
@@ -48,46 +50,49 @@ void BM_UnscrambleAndDecodeSheet(benchmark::State& state) {
 BENCHMARK(BM_UnscrambleAndDecodeSheet)->Unit(benchmark::kMillisecond);
 
 constexpr size_t kPassBytes = size_t(kSheetSize) * kSheetSize * 4; // a decoded sheet's worth
+// The in-place reference moves the buffer onto itself by one cache line: every byte is read
+// and written once in the same buffer, as the XOR pass does, and memmove cannot skip it.
+constexpr size_t kInPlaceShift = 64;
 
-void BM_ScramblePass(benchmark::State& state) {
+double secondsOf(const std::function<void()>& pass) {
+    auto start = std::chrono::steady_clock::now();
+    pass();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// In place, as the loader unscrambles a file it has read: the XOR pass over one buffer against
+// memmove within that buffer, back to back.
+void BM_UnscrambleInPlace(benchmark::State& state) {
     std::vector<uint8_t> data(kPassBytes, 0x33);
+    double xorSeconds = 0, moveSeconds = 0;
     for (auto _ : state) {
-        engine::scrambleBytes(data.data(), data.size());
-        benchmark::ClobberMemory();
+        xorSeconds += secondsOf([&] { engine::scrambleBytes(data.data(), data.size()); });
+        moveSeconds += secondsOf(
+            [&] { std::memmove(data.data(), data.data() + kInPlaceShift, kPassBytes - kInPlaceShift); });
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kPassBytes));
+    // Throughput of the XOR pass as a fraction of the reference's (1 = as fast).
+    state.counters["xor_over_memmove_throughput"] = moveSeconds / xorSeconds;
 }
-BENCHMARK(BM_ScramblePass);
+BENCHMARK(BM_UnscrambleInPlace);
 
-void BM_MemcpySameBytes(benchmark::State& state) {
+// Into a second buffer, as a reader that keeps the scrambled bytes would: a copy then the XOR
+// pass on the copy, against memcpy between the same two buffers, back to back.
+void BM_UnscrambleIntoCopy(benchmark::State& state) {
     std::vector<uint8_t> from(kPassBytes, 0x33), to(kPassBytes);
+    double xorSeconds = 0, copySeconds = 0;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kPassBytes);
-        benchmark::ClobberMemory();
+        xorSeconds += secondsOf([&] {
+            std::memcpy(to.data(), from.data(), kPassBytes);
+            engine::scrambleBytes(to.data(), to.size());
+        });
+        copySeconds += secondsOf([&] { std::memcpy(to.data(), from.data(), kPassBytes); });
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kPassBytes));
+    state.counters["copy_and_xor_over_memcpy_throughput"] = copySeconds / xorSeconds;
 }
-BENCHMARK(BM_MemcpySameBytes);
-
-// Both passes timed back to back in one run; the ratio is the figure that matters.
-void BM_ScrambleVersusMemcpy(benchmark::State& state) {
-    std::vector<uint8_t> data(kPassBytes, 0x33), to(kPassBytes);
-    double scrambleSeconds = 0, copySeconds = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        engine::scrambleBytes(data.data(), data.size());
-        benchmark::ClobberMemory();
-        auto t1 = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), data.data(), kPassBytes);
-        benchmark::ClobberMemory();
-        auto t2 = std::chrono::steady_clock::now();
-        scrambleSeconds += std::chrono::duration<double>(t1 - t0).count();
-        copySeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-    // Throughput of the XOR pass as a fraction of memcpy's (1 = as fast as memcpy).
-    state.counters["xor_over_memcpy_throughput"] = copySeconds / scrambleSeconds;
-}
-BENCHMARK(BM_ScrambleVersusMemcpy);
+BENCHMARK(BM_UnscrambleIntoCopy);
 } // namespace
 
 BENCHMARK_MAIN();

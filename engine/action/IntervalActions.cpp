@@ -32,21 +32,15 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + delta_;
-    drift_ = {};
-    placed_ = start_;
+    drift_.start(start_);
 }
 
 void MoveBy::update(float t) {
     if (!target_)
         return;
     // At the end, land exactly on the destination, not on start + delta * 1.0 in floats.
-    placeOnPath(t == 1.0f ? end_ : start_ + delta_ * t);
-}
-
-void MoveBy::placeOnPath(Vec2 path) {
-    drift_ += target_->getPosition() - placed_;
-    placed_ = drift_ == Vec2{} ? path : path + drift_;
-    target_->setPosition(placed_);
+    Vec2 path = t == 1.0f ? end_ : start_ + delta_ * t;
+    target_->setPosition(drift_.place(target_->getPosition(), path));
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
@@ -118,30 +112,6 @@ void ScaleBy::startWithTarget(Node* target) {
 
 // ---- rotate ----------------------------------------------------------------------------------
 
-RotateTo* RotateTo::create(float duration, float degrees) {
-    return makeAutoreleased<RotateTo>(duration, degrees);
-}
-
-bool RotateTo::init(float duration, float degrees) {
-    end_ = degrees;
-    return initWithDuration(duration);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = std::fmod(target->getRotation(), 360.0f);
-    delta_ = std::fmod(end_ - start_, 360.0f);
-    if (delta_ > 180)
-        delta_ -= 360;
-    if (delta_ < -180)
-        delta_ += 360;
-}
-
-void RotateTo::update(float t) {
-    if (target_)
-        target_->setRotation(start_ + delta_ * t);
-}
-
 RotateBy* RotateBy::create(float duration, float degrees) {
     return makeAutoreleased<RotateBy>(duration, degrees);
 }
@@ -159,6 +129,25 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
     if (target_)
         target_->setRotation(start_ + delta_ * t);
+}
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return makeAutoreleased<RotateTo>(duration, degrees);
+}
+
+bool RotateTo::init(float duration, float degrees) {
+    end_ = degrees;
+    return RotateBy::init(duration, 0);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    start_ = std::fmod(start_, 360.0f);
+    delta_ = std::fmod(end_ - start_, 360.0f);
+    if (delta_ > 180)
+        delta_ -= 360;
+    if (delta_ < -180)
+        delta_ += 360;
 }
 
 // ---- fade and tint ---------------------------------------------------------------------------
@@ -240,8 +229,7 @@ void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + config_.endPosition;
-    drift_ = {};
-    placed_ = start_;
+    drift_.start(start_);
 }
 
 void BezierBy::update(float t) {
@@ -253,10 +241,7 @@ void BezierBy::update(float t) {
         path = start_ + Vec2{cubic(0, c.controlPoint1.x, c.controlPoint2.x, c.endPosition.x, t),
                              cubic(0, c.controlPoint1.y, c.controlPoint2.y, c.endPosition.y, t)};
     }
-    // Like moves, curves carry along what else moved the node.
-    drift_ += target_->getPosition() - placed_;
-    placed_ = drift_ == Vec2{} ? path : path + drift_;
-    target_->setPosition(placed_);
+    target_->setPosition(drift_.place(target_->getPosition(), path));
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/action/PathDrift.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -17,11 +18,8 @@ public:
     void update(float t) override;
 
 protected:
-    // Places the target at `path` plus what others moved it by since the last frame.
-    void placeOnPath(Vec2 path);
-
     Vec2 start_, delta_, end_;
-    Vec2 drift_, placed_;
+    PathDrift drift_;
 };
 
 class MoveTo : public MoveBy {
@@ -58,18 +56,6 @@ private:
     float factorX_ = 1, factorY_ = 1;
 };
 
-// Turns to an angle the short way round.
-class RotateTo : public ActionInterval {
-public:
-    static RotateTo* create(float duration, float degrees);
-    bool init(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-private:
-    float end_ = 0, start_ = 0, delta_ = 0;
-};
-
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float duration, float degrees);
@@ -77,8 +63,19 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     float start_ = 0, delta_ = 0;
+};
+
+// Turns to an angle the short way round: a turn by the difference found at start.
+class RotateTo : public RotateBy {
+public:
+    static RotateTo* create(float duration, float degrees);
+    bool init(float duration, float degrees);
+    void startWithTarget(Node* target) override;
+
+private:
+    float end_ = 0;
 };
 
 class FadeTo : public ActionInterval {
@@ -133,7 +130,7 @@ public:
 protected:
     BezierConfig config_;
     Vec2 start_, end_;
-    Vec2 drift_, placed_;
+    PathDrift drift_;
 };
 
 // The points are absolute, in the parent's space.

@@ -1,5 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
+#include "engine/base/EngineCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -46,6 +47,8 @@ Texture* TextureCache::insert(const std::string& key, std::optional<Image> image
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("addImage"))
+        return nullptr;
     std::string key = keyFor(name);
     if (auto it = textures_.find(key); it != textures_.end())
         return it->second.get();
@@ -63,6 +66,8 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 }
 
 void TextureCache::addImageAsync(const std::string& name, Callback callback) {
+    if (!ENGINE_CHECK_MAIN_THREAD("addImageAsync"))
+        return;
     Request request;
     request.name = name;
     request.fullPath = keyFor(name);
@@ -73,6 +78,8 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
 }
 
 void TextureCache::prefetch(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("prefetch"))
+        return;
     Request request;
     request.name = name;
     request.fullPath = keyFor(name);
@@ -113,6 +120,7 @@ void TextureCache::setDecodeObserver(std::function<void(const std::string&)> obs
 }
 
 void TextureCache::startLoader() {
+    claimMainThread(); // the thread that starts the loader is never the loader
     if (loader_.joinable())
         return;
     stop_ = false;
@@ -172,6 +180,8 @@ void TextureCache::complete(Request request, std::optional<Image> image) {
 }
 
 void TextureCache::processCompletions() {
+    if (!ENGINE_CHECK_MAIN_THREAD("processCompletions"))
+        return;
     uint64_t frame = framesProcessed_++;
     if (mode_ == CompletionMode::Deterministic) {
         completeFinishedPrefetches();
@@ -232,6 +242,8 @@ void TextureCache::completeAllFinished() {
 }
 
 void TextureCache::removeTexture(Texture* texture) {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeTexture"))
+        return;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.get() == texture) {
             textures_.erase(it);
@@ -240,18 +252,26 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeTextureForKey"))
+        return;
     textures_.erase(keyFor(name));
 }
 
 void TextureCache::removeAllTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeAllTextures"))
+        return;
     textures_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeUnusedTextures"))
+        return;
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
 void TextureCache::reloadAllTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("reloadAllTextures"))
+        return;
     for (auto& [key, texture] : textures_)
         texture->reloadFromFile();
 }

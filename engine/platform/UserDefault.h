@@ -5,7 +5,12 @@
 // flushed to disk and renamed over the store file; the folder is flushed too. The copy that was
 // good before the write stays beside it ("UserDefault.xml.bak"), so a store file damaged later
 // (cut short, overwritten with garbage) is read for what is readable and completed from that
-// copy; the damage is reported in the log. Reads never create a key. Main thread only.
+// copy; the damage is reported in the log, and the damaged file is kept beside the repaired
+// one ("UserDefault.xml.damaged-<UTC time>"). Reads never create a key. Main thread only.
+//
+// Values that belong together go through a CommitScope: while one is alive, writes collect in
+// memory (reads see them) and the outermost scope writes them in one durable write when it
+// ends, so a kill leaves either the old state or the whole new one.
 #pragma once
 
 #include "engine/platform/StoreFile.h"
@@ -20,9 +25,25 @@ public:
     static constexpr const char* kFileName = "UserDefault.xml";
     static constexpr const char* kBackupSuffix = ".bak";
     static constexpr const char* kTemporarySuffix = ".tmp";
+    static constexpr const char* kDamagedSuffix = ".damaged-";
 
     // The engine-wide store. Until open() is called it opens the default folder on first use.
     static UserDefault& getInstance();
+
+    // Collects the store's writes until the outermost scope ends, then commits them at once.
+    // Scopes nest; only the outermost commits. A commit the disk refuses is logged and the
+    // values stay pending: the next write retries them, like a refused single write.
+    class CommitScope {
+    public:
+        CommitScope(); // on the engine-wide store
+        explicit CommitScope(UserDefault& store);
+        ~CommitScope();
+        CommitScope(const CommitScope&) = delete;
+        CommitScope& operator=(const CommitScope&) = delete;
+
+    private:
+        UserDefault& store_;
+    };
 
     // The default when the key is absent or holds a value of another kind.
     int getIntegerForKey(std::string_view key, int defaultValue);
@@ -38,6 +59,8 @@ public:
     // Forgets the open store (the files stay); the next use opens the default folder.
     void reset();
     bool isOpen() const { return !path_.empty(); }
+    // Whether a CommitScope is collecting writes.
+    bool isCollecting() const { return scopeDepth_ > 0; }
 
     // $XDG_DATA_HOME/selvarine, else $HOME/.local/share/selvarine, else "./selvarine-save".
     static std::string defaultFolder();
@@ -46,6 +69,8 @@ public:
 
 private:
     void ensureOpen();
+    void beginScope();
+    void endScope();
     void set(std::string_view key, const StoreEntry& entry);
     void load();
     // Writes the whole store durably; false (and logged) when the disk refused it.
@@ -58,6 +83,7 @@ private:
     bool fileIsGood_ = false;
     // Set when the last write was refused: memory then holds values the file lacks.
     bool unsaved_ = false;
+    int scopeDepth_ = 0;
 };
 
 } // namespace engine

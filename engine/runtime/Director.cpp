@@ -1,5 +1,6 @@
 #include "engine/runtime/Director.h"
 
+#include "engine/base/EngineCheck.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Renderer.h"
@@ -14,6 +15,10 @@ Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction may still ask for it.
     static Director* instance = new Director();
     return instance;
+}
+
+Director::Director() {
+    claimMainThread();
 }
 
 void Director::setView(View* view) {
@@ -32,7 +37,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene)
+    if (!scene || !ENGINE_CHECK_MAIN_THREAD("replaceScene"))
         return;
     nextScene_ = scene;
     nextSceneAlreadyEntered_ = false;
@@ -138,7 +143,7 @@ void Director::runPostedTasks() {
 }
 
 void Director::mainLoop(float dt) {
-    if (ended_)
+    if (ended_ || !ENGINE_CHECK_MAIN_THREAD("mainLoop"))
         return;
     if (endRequested_) {
         tearDownScenes();

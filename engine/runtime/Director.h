@@ -13,7 +13,8 @@
 // window), and only the frames asked for when drawing every frame is off (headless runs).
 // Nothing of the game's logic depends on them: transforms, boxes and hit tests are computed
 // from the nodes themselves.
-// Everything runs on the main thread; postToMainThread is the one call other threads may make.
+// Everything runs on the main thread (the one that made the director); postToMainThread is the
+// one call other threads may make. Main-thread calls from elsewhere are refused (EngineCheck.h).
 #pragma once
 
 #include "engine/action/ActionManager.h"
@@ -110,7 +111,7 @@ public:
     void finishTransition(Scene* incoming);
 
 private:
-    Director() = default;
+    Director();
     void applyPendingScene();
     void runPostedTasks();
     void tearDownScenes();

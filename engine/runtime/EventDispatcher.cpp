@@ -11,16 +11,23 @@ namespace engine {
 
 namespace {
 
-// Numbers every node of the tree in drawing order.
-void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+using NodeNumbers = std::unordered_map<const Node*, int>;
+
+// Numbers the tree's nodes in drawing order; only those already in `numbers` (the nodes that
+// have listeners) keep their number.
+void numberInDrawingOrder(Node* node, NodeNumbers& numbers, int& next) {
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawingOrder(children[i], order, next);
-    order[node] = next++;
+        numberInDrawingOrder(children[i], numbers, next);
+    const int mine = next++;
+    if (auto it = numbers.find(node); it != numbers.end())
+        it->second = mine;
     for (; i < children.size(); ++i)
-        numberInDrawingOrder(children[i], order, next);
+        numberInDrawingOrder(children[i], numbers, next);
 }
+
+constexpr int kNotInTree = -1;
 
 bool isNodeOf(Node* node, Node* ancestor) {
     for (Node* n = node; n; n = n->getParent()) {
@@ -45,6 +52,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->paused_ = node->isPaused();
     node->markHasEventListeners();
     listeners_.emplace_back(listener);
+    forgetOrder();
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -54,6 +62,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->fixedPriority_ = priority;
     listener->registered_ = true;
     listeners_.emplace_back(listener);
+    forgetOrder();
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -61,6 +70,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         return;
     listener->registered_ = false;
     listener->node_ = nullptr;
+    forgetOrder();
     // Erasing may free the listener: the caller's pointer is not used after this.
     std::erase_if(listeners_, [listener](const RefPtr<EventListener>& l) { return l.get() == listener; });
 }
@@ -79,6 +89,8 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         }
         return match;
     });
+    if (!removed.empty())
+        forgetOrder();
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -88,6 +100,7 @@ void EventDispatcher::removeAllEventListeners() {
     }
     std::vector<RefPtr<EventListener>> removed = std::move(listeners_);
     listeners_.clear();
+    forgetOrder();
     swallowed_.clear();
     touches_.clear();
 }
@@ -112,10 +125,31 @@ bool EventDispatcher::isDeliverable(const EventListener& listener) const {
     return !listener.node_ || listener.node_->isRunning();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root) const {
-    std::unordered_map<const Node*, int> order;
+void EventDispatcher::forgetOrder() {
+    orderKnown_ = false;
+    order_.clear();
+}
+
+// A copy: handlers may add or remove listeners while the event is delivered.
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root) {
+    const uint64_t generation = Node::treeGeneration();
+    if (!orderKnown_ || orderRoot_ != root || orderTreeGeneration_ != generation) {
+        order_ = rankListeners(root);
+        orderRoot_ = root;
+        orderTreeGeneration_ = generation;
+        orderKnown_ = true;
+    }
+    return order_;
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::rankListeners(Node* root) const {
+    NodeNumbers order;
+    for (const auto& l : listeners_) {
+        if (l->node_)
+            order.emplace(l->node_, kNotInTree);
+    }
     int next = 0;
-    if (root)
+    if (root && !order.empty())
         numberInDrawingOrder(root, order, next);
 
     struct Ranked {
@@ -129,7 +163,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(Node* root)
         const auto& l = listeners_[i];
         if (l->node_) {
             auto it = order.find(l->node_);
-            if (it == order.end())
+            if (it->second == kNotInTree)
                 continue; // not in the running scene
             ranked.push_back({l, 1, -it->second, i});
         } else {

@@ -53,7 +53,9 @@ public:
     size_t getActiveTouchCount() const { return touches_.size(); }
 
 private:
-    std::vector<RefPtr<EventListener>> listenersInOrder(Node* root) const;
+    std::vector<RefPtr<EventListener>> listenersInOrder(Node* root);
+    std::vector<RefPtr<EventListener>> rankListeners(Node* root) const;
+    void forgetOrder();
     std::vector<Touch*> touchesFor(TouchPhase phase, const std::vector<TouchPoint>& points);
     void forget(Touch* touch);
     void dispatchOneByOne(TouchPhase phase, const std::vector<RefPtr<EventListener>>& order,
@@ -63,6 +65,12 @@ private:
     bool isDeliverable(const EventListener& listener) const;
 
     std::vector<RefPtr<EventListener>> listeners_; // in order of registration
+    // The order of the last event, kept while the listeners, the root and every tree stay as
+    // they were (Node::treeGeneration()), so that a drag does not renumber the scene each move.
+    std::vector<RefPtr<EventListener>> order_;
+    Node* orderRoot_ = nullptr;
+    uint64_t orderTreeGeneration_ = 0;
+    bool orderKnown_ = false;
     std::map<int, RefPtr<Touch>> touches_;
     // Touches the last claimer that heard them swallowed: they stay hidden from lower listeners
     // even once that claimer is paused or gone.

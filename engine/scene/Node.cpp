@@ -2,6 +2,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/EngineCheck.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
@@ -14,10 +15,13 @@ namespace engine {
 namespace {
 // Global arrival counter: siblings with equal z keep the order in which they were added.
 uint64_t nextArrival = 0;
+// Bumped by every change of a tree's shape or order.
+uint64_t treeChanges = 0;
 
 Director* director() {
     return Director::getInstance();
 }
+
 } // namespace
 
 Node::Node() {
@@ -29,16 +33,23 @@ Node* Node::create() {
 }
 
 Node::~Node() {
-    for (Node* child : children_) {
+    if (!children_.empty())
+        ++treeChanges; // its children lose their parent without a removal
+    for (Node* child : children_.entries()) {
+        if (!child)
+            continue;
         child->parent_ = nullptr;
         child->release();
     }
-    children_.clear();
     // A node released without cleanup must not leave callbacks pointing at it.
     if (hasScheduled_)
         director()->getScheduler()->unscheduleAllForTarget(this);
     if (hasEventListeners_)
         director()->getEventDispatcher()->removeEventListenersForTarget(this);
+}
+
+uint64_t Node::treeGeneration() {
+    return treeChanges;
 }
 
 // ---- hierarchy -------------------------------------------------------------------------------
@@ -48,26 +59,40 @@ void Node::addChild(Node* child) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child)
+    if (!mayAdopt(child))
         return;
     child->tag_ = tag;
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child)
+    if (!mayAdopt(child))
         return;
     child->name_ = name;
     addChild(child, localZOrder);
 }
 
+bool Node::mayAdopt(const Node* child) const {
+    if (!child || !ENGINE_CHECK_MAIN_THREAD("addChild"))
+        return false;
+    if (!ENGINE_CHECK(child->parent_ == nullptr, "addChild: the node already has a parent"))
+        return false;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!ENGINE_CHECK(n != child, "addChild: a node cannot be its own ancestor"))
+            return false;
+    }
+    return true;
+}
+
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child || child == this || child->parent_)
-        return; // a node has one parent
+    if (!mayAdopt(child))
+        return;
     child->retain();
     child->parent_ = this;
     child->orderOfArrival_ = ++nextArrival;
-    insertChild(child, localZOrder);
+    child->localZOrder_ = localZOrder;
+    ++treeChanges;
+    children_.add(child, child->orderKey());
     child->markTransformDirty();
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
@@ -77,27 +102,19 @@ void Node::addChild(Node* child, int localZOrder) {
     }
 }
 
-void Node::insertChild(Node* child, int localZOrder) {
-    child->localZOrder_ = localZOrder;
-    // The newest arrival goes after every sibling with the same or a lower z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
-                               [](int z, const Node* n) { return z < n->localZOrder_; });
-    children_.insert(at, child);
-}
-
 void Node::setLocalZOrder(int z) {
     if (!parent_) {
         localZOrder_ = z;
         return;
     }
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    orderOfArrival_ = ++nextArrival;
-    parent_->insertChild(this, z);
+    ++treeChanges;
+    const ChildOrderKey old = orderKey();
+    localZOrder_ = z;
+    orderOfArrival_ = ++nextArrival; // a new z-order counts as a new arrival among its equals
+    parent_->children_.reorder(this, old, orderKey());
 }
 
-void Node::detachChild(size_t index, bool cleanup) {
-    Node* child = children_[index];
+void Node::detachChild(Node* child, bool cleanup) {
     // A hook that removes the child again (its own onExit, say) leaves that to this removal.
     if (child->detaching_)
         return;
@@ -109,21 +126,17 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (cleanup)
         child->cleanup();
     child->detaching_ = false;
-    // The exit hooks may have rearranged the children; find the child again.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end())
-        return;
-    children_.erase(it);
+    // The exit hooks may have rearranged the children; the list finds the child by its key.
+    ++treeChanges;
+    children_.remove(child, child->orderKey());
     child->parent_ = nullptr;
     child->release();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || child->parent_ != this)
+    if (!child || child->parent_ != this || !ENGINE_CHECK_MAIN_THREAD("removeChild"))
         return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end())
-        detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
+    detachChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -136,15 +149,20 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
         removeChild(child, cleanup);
 }
 
+// The last in order that an outer removal is not already taking away, or null.
+Node* Node::lastChildNotDetaching() const {
+    const auto& children = getChildren();
+    auto last =
+        std::find_if(children.rbegin(), children.rend(), [](const Node* c) { return !c->detaching_; });
+    return last == children.rend() ? nullptr : *last;
+}
+
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeAllChildren"))
+        return;
     // The last first, until none is left but those an outer removal is already taking away.
-    for (;;) {
-        auto last =
-            std::find_if(children_.rbegin(), children_.rend(), [](const Node* c) { return !c->detaching_; });
-        if (last == children_.rend())
-            return;
-        detachChild(static_cast<size_t>(children_.rend() - last) - 1, cleanup);
-    }
+    while (Node* last = lastChildNotDetaching())
+        detachChild(last, cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -153,7 +171,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         if (child->tag_ == tag)
             return child;
     }
@@ -161,7 +179,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* child : children_) {
+    for (Node* child : getChildren()) {
         if (child->name_ == name)
             return child;
     }
@@ -169,7 +187,8 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 std::vector<RefPtr<Node>> Node::childrenSnapshot() const {
-    return {children_.begin(), children_.end()};
+    const auto& children = getChildren();
+    return {children.begin(), children.end()};
 }
 
 // ---- geometry --------------------------------------------------------------------------------
@@ -196,6 +215,12 @@ void Node::setContentSize(const Size& size) {
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorPointForPosition_ = ignore;
     markTransformDirty();
+}
+
+void Node::coverDesignArea() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(director()->getWinSize());
 }
 
 void Node::setScale(float scale) {
@@ -287,7 +312,7 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     if (!cascadeOpacity_)
         return;
-    for (Node* child : children_)
+    for (Node* child : getChildren())
         child->updateDisplayedOpacity(displayedOpacity_);
 }
 
@@ -302,21 +327,21 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
                        static_cast<uint8_t>(color_.b * parentColor.b / 255)};
     if (!cascadeColor_)
         return;
-    for (Node* child : children_)
+    for (Node* child : getChildren())
         child->updateDisplayedColor(displayedColor_);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     cascadeOpacity_ = enabled;
     uint8_t mine = enabled ? displayedOpacity_ : 255;
-    for (Node* child : children_)
+    for (Node* child : getChildren())
         child->updateDisplayedOpacity(mine);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
     cascadeColor_ = enabled;
     Color3B mine = enabled ? displayedColor_ : Color3B::WHITE;
-    for (Node* child : children_)
+    for (Node* child : getChildren())
         child->updateDisplayedColor(mine);
 }
 
@@ -367,8 +392,8 @@ void Node::cleanup() {
 // ---- actions ---------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    if (!action)
-        return nullptr;
+    if (!action || !ENGINE_CHECK_MAIN_THREAD("runAction"))
+        return action;
     director()->getActionManager()->addAction(action, this, isTimeStopped());
     return action;
 }
@@ -402,7 +427,7 @@ size_t Node::getNumberOfRunningActions() const {
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
                     unsigned repeat, float delay) {
-    if (!callback)
+    if (!callback || !ENGINE_CHECK_MAIN_THREAD("schedule"))
         return;
     hasScheduled_ = true;
     // Hold the node while its callback runs, so a callback that removes its own node may still
@@ -489,13 +514,22 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld, bool pare
         worldTransform_ = parentToWorld * getNodeToParentTransform();
         worldDirty_ = false;
     }
+    // By index and re-reading the size: a node that misbehaves and changes its siblings while
+    // drawing leaves holes or a longer list, never a dangling read.
+    const auto& children = getChildren();
     size_t i = 0;
-    const size_t count = children_.size();
-    for (; i < count && children_[i]->localZOrder_ < 0; ++i)
-        children_[i]->visit(list, worldTransform_, changed);
+    for (; i < children.size(); ++i) {
+        Node* child = children[i];
+        if (child && child->localZOrder_ >= 0)
+            break;
+        if (child)
+            child->visit(list, worldTransform_, changed);
+    }
     draw(list, worldTransform_);
-    for (; i < count; ++i)
-        children_[i]->visit(list, worldTransform_, changed);
+    for (; i < children.size(); ++i) {
+        if (Node* child = children[i])
+            child->visit(list, worldTransform_, changed);
+    }
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/ChildList.h"
 
 #include <climits>
 #include <cstdint>
@@ -42,7 +43,10 @@ public:
     static Node* create();
     ~Node() override;
 
-    // Hierarchy. Children are kept sorted by local z-order, then by order of arrival.
+    // Hierarchy. Children are ordered by local z-order, then by order of arrival; a new
+    // z-order counts as a new arrival. A node has one parent and is never its own ancestor:
+    // adding a node that has a parent, or to itself or a descendant, is refused (see
+    // EngineCheck.h) and changes nothing.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -56,7 +60,11 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    const std::vector<Node*>& getChildren() const { return children_; }
+    // In order. Reordering and removals are applied lazily, when the children are next read,
+    // so a frame that moves or removes many of them pays one pass and one sort, not one per
+    // change. The list stays valid until the next change; a child removed during a walk over
+    // it leaves a null in its place until the next read.
+    const std::vector<Node*>& getChildren() const { return children_.ordered(); }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
 
@@ -184,10 +192,16 @@ public:
 
     // Part of the touch dispatcher's bookkeeping: set when a listener is tied to this node.
     void markHasEventListeners() { hasEventListeners_ = true; }
+    // Changes whenever any node gains or loses a child or a child's z-order changes, so that
+    // what depends on the shape and order of a tree (the touch order) can be kept until then.
+    static uint64_t treeGeneration();
 
     bool init() { return true; }
 
 protected:
+    // As large as the design area, placed by its lower-left corner, scaled and rotated about
+    // its centre: what scenes and layers start as.
+    void coverDesignArea();
     // Where the transform caches become stale; subclasses that move vertices may hook in.
     void markTransformDirty() {
         transformDirty_ = true;
@@ -197,14 +211,19 @@ protected:
     const AffineTransform& lastWorldTransform() const { return worldTransform_; }
 
 private:
-    void insertChild(Node* child, int localZOrder);
-    void detachChild(size_t index, bool cleanup);
+    friend class ChildList;
+    ChildOrderKey orderKey() const { return {localZOrder_, orderOfArrival_}; }
+    bool mayAdopt(const Node* child) const;
+    void detachChild(Node* child, bool cleanup);
+    Node* lastChildNotDetaching() const;
     bool isTimeStopped() const { return paused_ || !running_; }
     void applyTimeStopped();
     std::vector<RefPtr<Node>> childrenSnapshot() const;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_; // retained
+    // Retained. Mutable: reading the children puts deferred reorders and removals in place.
+    mutable ChildList children_;
+    ChildListSlot childListSlot_; // the parent's list's bookkeeping of this node
     int tag_ = kInvalidTag;
     std::string name_;
     int localZOrder_ = 0;

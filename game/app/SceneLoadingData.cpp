@@ -38,25 +38,6 @@ constexpr const char* kStartTextKey = "Info_PlayGame_%d";
 constexpr float kStartShowDelay = 0.4f;
 constexpr float kStartShowScale = 1.0f;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-
-// The press convention every button of the game follows: grey while held over the button,
-// white when dragged off or cancelled. True when the touch ended and the action should run.
-bool followPressConvention(Button* button, Widget::TouchEventType type) {
-    switch (type) {
-    case Widget::TouchEventType::BEGAN:
-        GameControl::ButtonChangeColourTextPost(true, button);
-        return false;
-    case Widget::TouchEventType::MOVED:
-        GameControl::ButtonFollowTouch(button);
-        return false;
-    case Widget::TouchEventType::CANCELED:
-        GameControl::ButtonChangeColourTextPost(false, button);
-        return false;
-    case Widget::TouchEventType::ENDED:
-        return true;
-    }
-    return false;
-}
 } // namespace
 
 Scene* SceneLoadingData::scene(bool playMusic) {
@@ -92,8 +73,14 @@ void SceneLoadingData::CreateGameData() {
     UserDefault& store = UserDefault::getInstance();
     if (store.getBoolForKey(SaveKeys::kSelvarineSaveData, false))
         return;
+    // A saved money value means an earlier game whose marker was lost with a damaged part of
+    // the file: that is no first start, and the money stays.
+    auto money = store.entries().find(SaveKeys::kGameMoneyValue);
+    const bool hasMoney = money != store.entries().end() && money->second.kind == StoreEntry::Kind::Int;
+    GameControl::DataInfoCommitScope together;
     store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
-    GameControl::SetIntDataInfoValue(SaveKeys::kGameMoneyValue, 0, kNoId, kNoId, kNoId);
+    if (!hasMoney)
+        GameControl::SetIntDataInfoValue(SaveKeys::kGameMoneyValue, 0, kNoId, kNoId, kNoId);
 }
 
 void SceneLoadingData::InitHomeUI() {
@@ -147,7 +134,7 @@ void SceneLoadingData::InitHomeUI() {
 }
 
 void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(SettingBtn, type))
+    if (!GameControl::FollowPressConvention(SettingBtn, type))
         return;
     GameControl::BtnEndedSetParameter(SettingBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, SettingBtn);
@@ -155,7 +142,7 @@ void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
 }
 
 void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(UpLevelBtn, type))
+    if (!GameControl::FollowPressConvention(UpLevelBtn, type))
         return;
     GameControl::BtnEndedSetParameter(UpLevelBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, UpLevelBtn);
@@ -163,7 +150,7 @@ void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
 }
 
 void SceneLoadingData::BtnGoGameScene(Ref*, Widget::TouchEventType type) {
-    if (!followPressConvention(StartBtn, type))
+    if (!GameControl::FollowPressConvention(StartBtn, type))
         return;
     // Disabled at once, so a second tap cannot start the day twice.
     GameControl::BtnEndedSetParameter(StartBtn, true, false);

@@ -7,6 +7,8 @@
 // the daily new-day test, and the payment shield's removal.
 #pragma once
 
+#include "engine/platform/UserDefault.h"
+
 #include <optional>
 #include <string>
 
@@ -17,6 +19,11 @@ inline constexpr int kPayShieldTag = 404;
 // If the running scene holds the payment wait shield, removes it after delay seconds
 // (unless it has gone by then); otherwise schedules nothing.
 void PayRemoveChildLayerIng(float delay);
+
+// Saved values that belong together (a day's close, a purchase, an imported save): the
+// Set...DataInfoValue calls made while one of these lives land in one durable write when the
+// outermost ends, and reads in between see them.
+using DataInfoCommitScope = engine::UserDefault::CommitScope;
 
 int GetIntDataInfoValue(const char* key, int defaultValue, int id1, int id2, int id3);
 void SetIntDataInfoValue(const char* key, int value, int id1, int id2, int id3);

@@ -7,6 +7,8 @@
 #include <array>
 
 constexpr int kDayDecorationCount = 8;
+// A day has room for this many orders: more customers are never let in.
+constexpr int kMaxDayOrders = 100;
 
 // The three adjustments a story effect makes to a day.
 struct DayEffect {
@@ -28,4 +30,7 @@ struct DayValues {
 DayEffect DayEffectForBuff(int buffKind, int buffRandom);
 
 // The day's values from DecorValue[0..7] (single precision, truncated where a whole number is kept).
+// Values that tables or a save push out of their ranges are held there and logged: a day of at
+// most an hour, arrivals at least 0.5 s apart, patience of 1 s or more, at most kMaxDayOrders
+// customers, a money rate not below 0.
 DayValues ComputeDayValues(const std::array<int, kDayDecorationCount>& decorValue, const DayEffect& effect);

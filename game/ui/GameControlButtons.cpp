@@ -156,6 +156,23 @@ void GameControl::ButtonFollowTouch(ui::Widget* button) {
     ButtonChangeColourTextPost(worldBox(button).containsPoint(button->getTouchMovePosition()), button);
 }
 
+bool GameControl::FollowPressConvention(ui::Widget* button, ui::Widget::TouchEventType type) {
+    switch (type) {
+    case ui::Widget::TouchEventType::BEGAN:
+        ButtonChangeColourTextPost(true, button);
+        return false;
+    case ui::Widget::TouchEventType::MOVED:
+        ButtonFollowTouch(button);
+        return false;
+    case ui::Widget::TouchEventType::CANCELED:
+        ButtonChangeColourTextPost(false, button);
+        return false;
+    case ui::Widget::TouchEventType::ENDED:
+        return true;
+    }
+    return false;
+}
+
 void GameControl::BtnEndedSetParameter(ui::Widget* button, bool sound, bool enabled) {
     if (sound)
         McAudio::playEffect(McAudio::kButtonSound);

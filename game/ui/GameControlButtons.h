@@ -1,17 +1,14 @@
 // GameControl buttons: buttons from one or two pictures, the coloured texts that sit on them,
-// and the touch convention every button handler of the game follows:
+// and the touch convention every button handler of the game follows: grey while held over the
+// button, white when dragged off or cancelled, and on release the screen's own ended step:
 //
 //     button->addTouchEventListener([](Ref* sender, Widget::TouchEventType type) {
 //         auto* button = static_cast<ui::Button*>(sender);
-//         switch (type) {
-//         case Widget::TouchEventType::BEGAN: GameControl::ButtonChangeColourTextPost(true, button); break;
-//         case Widget::TouchEventType::MOVED: GameControl::ButtonFollowTouch(button); break;
-//         case Widget::TouchEventType::CANCELED: GameControl::ButtonChangeColourTextPost(false, button);
-//         break; case Widget::TouchEventType::ENDED:
-//             GameControl::BtnEndedSetParameter(button, true, false);
-//             GameControl::ButtonChangeColourTextPost(false, button);
-//             /* the button's action */ break;
-//         }
+//         if (!GameControl::FollowPressConvention(button, type))
+//             return;
+//         GameControl::BtnEndedSetParameter(button, true, false);
+//         GameControl::ButtonChangeColourTextPost(false, button);
+//         /* the button's action */
 //     });
 //
 // A picture that cannot be found falls back to "bai.png" (logged), so a button always exists.
@@ -68,6 +65,9 @@ void ButtonChangeColourTextPost(bool pressed, engine::Node* button, engine::Labe
 // The moved step of the convention: grey while the touch lies inside the button's box in world
 // space, white outside.
 void ButtonFollowTouch(engine::ui::Widget* button);
+// The began, moved and cancelled steps of the convention; true only when the touch ended, where
+// the handler does its ended step with its own values and then the button's action.
+bool FollowPressConvention(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
 // The ended step: the button sound when sound is set; the button enabled or disabled.
 void BtnEndedSetParameter(engine::ui::Widget* button, bool sound, bool enabled);
 

@@ -1,5 +1,7 @@
 #include "DesktopWindow.h"
 
+#include "CommandLine.h"
+
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/TextureCache.h"
@@ -244,6 +246,21 @@ private:
     double elapsed_ = 0, work_ = 0, longest_ = 0;
 };
 
+constexpr const char* kNoDisplayMessage =
+    "No display to open the window on (is DISPLAY or WAYLAND_DISPLAY set, and is that display running?); "
+    "--headless runs without one";
+
+// Whether a display (or a video driver) is named at all. Checked before SDL starts its video,
+// whose attempts at each driver only add noise before the message that matters.
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
 // Without a display SDL falls back to its offscreen driver: the game would run unseen and never
 // end. Those drivers count only when asked for by name (tests use the dummy one).
 bool hasDisplay() {
@@ -286,13 +303,16 @@ void runFrames(DesktopLoop& loop, const WindowRunOptions& options) {
 } // namespace
 
 int runWindowed(const WindowRunOptions& options, const std::function<bool()>& launch) {
+    if (!displayNamed()) {
+        engine::logError("%s", kNoDisplayMessage);
+        return 1;
+    }
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         engine::logError("No window: %s", SDL_GetError());
         return 1;
     }
     if (!hasDisplay()) {
-        engine::logError("No display to open the window on (is DISPLAY or WAYLAND_DISPLAY set, and is "
-                         "that display running?); --headless runs without one");
+        engine::logError("%s", kNoDisplayMessage);
         SDL_QuitSubSystem(kWindowSubsystems);
         return 1;
     }
@@ -325,6 +345,7 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());
         if (launch()) {
+            seedRandomAfterStartUp(options.seed);
             runFrames(loop, options);
         } else {
             exitCode = 1;

@@ -18,6 +18,7 @@ struct WindowRunOptions {
     std::optional<int> frames;         // quit after this many frames
     std::string screenshotFile;        // PNG of the last frame, at exit
     bool frameStats = false;           // log the frame times every 10 s
+    std::optional<unsigned> seed;      // --seed: the random generator's seed after start-up
 };
 
 // Opens the window, runs `launch` (which makes the application object and starts it) and then

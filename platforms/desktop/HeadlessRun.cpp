@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include "InputScript.h"
+#include "StopSignals.h"
 
 #include "engine/backend/headless/HeadlessDriver.h"
 #include "engine/platform/FileUtils.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraphDump.h"
 
-#include <cstdlib>
 #include <fstream>
 
 using namespace engine;
@@ -48,26 +48,32 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     Director* director = Director::getInstance();
     HeadlessDriver driver(options.frameSize);
     director->setRenderer(hooks.renderer);
-    if (hooks.launch)
-        hooks.launch(options);
-    // After start-up, which seeds from the clock: the rest of the run is then repeatable.
-    if (options.seed)
-        std::srand(*options.seed);
+    if (hooks.launch && !hooks.launch(options)) {
+        errors << "selvarine: the game cannot start with the resources it has (see the errors above)\n";
+        director->reset();
+        return 2;
+    }
+    seedRandomAfterStartUp(options.seed);
 
-    // Only a screenshot needs a picture: the frame it writes is drawn. A run without a frame
-    // count cannot know its last frame, so it draws them all.
+    // Only a screenshot needs a picture: the frame it writes is drawn, once the run has stopped
+    // (after its frames, or early). A run without a frame count draws every frame, so that the
+    // screenshot of a game that ends by itself still shows its last frame.
     const bool capture = !options.screenshotFile.empty();
     director->setDrawEveryFrame(capture && !options.frames);
+    if (!options.frames)
+        errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
+                  "SIGTERM); the outputs are written then\n";
+    StopSignals stop;
     size_t next = 0;
-    for (int frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+    for (int frame = 1; (!options.frames || frame <= *options.frames) && !StopSignals::requested(); ++frame) {
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }
-        if (capture && options.frames && frame == *options.frames)
-            director->requestDraw();
         if (!driver.stepFrame())
             break;
     }
+    if (capture && options.frames && !director->isEnded())
+        director->drawFrame();
 
     int status = 0;
     if (!options.dumpTreeFile.empty() &&

@@ -24,10 +24,10 @@ constexpr engine::Size kWindowSize{1280, 720};
 std::unique_ptr<GameApplication> application;
 
 // The view already exists (the driver's or the window's); launch reuses it.
-void launchGame(const DriverOptions&) {
+bool launchGame(const DriverOptions&) {
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
-    application->applicationDidFinishLaunching();
+    return application->applicationDidFinishLaunching();
 }
 
 int runHeadlessGame(const DriverOptions& options) {
@@ -47,16 +47,18 @@ int runHeadlessGame(const DriverOptions& options) {
 
 int runWindowedGame(const DriverOptions& options) {
     engine::FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
-    // Headless runs keep the silent recording engine.
-    engine::SdlMixerAudioEngine::install();
     WindowRunOptions window;
     window.frameSize = options.frameSizeGiven ? options.frameSize : kWindowSize;
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
     window.frameStats = options.frameStats;
+    window.seed = options.seed;
     int status = runWindowed(window, [&options] {
-        launchGame(options);
-        return true;
+        // The sound device opens once the window is there, so that without a display the game
+        // says so at once, not after the audio library's complaints. Headless runs keep the
+        // silent recording engine.
+        engine::SdlMixerAudioEngine::install();
+        return launchGame(options);
     });
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();

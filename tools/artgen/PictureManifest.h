@@ -106,7 +106,7 @@ inline void expand(const std::string& pattern, std::vector<std::string> values,
 
 inline std::string substitute(std::string text, const std::vector<std::string>& values) {
     for (size_t i = values.size(); i-- > 0;) {
-        std::string token = "$" + std::to_string(i + 1);
+        const std::string token = std::string(1, '$').append(std::to_string(i + 1));
         for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
             text.replace(at, token.size(), values[i]);
     }

@@ -1,4 +1,6 @@
 #include "engine/platform/TextureCache.h"
+#include "engine/base/EngineCheck.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -39,6 +41,10 @@ protected:
         AutoreleasePool::instance().drain();
         FileUtils::getInstance().setSearchPaths({});
         std::filesystem::remove_all(dir_);
+    }
+    // "p" 2 ".qdn" -> "p2.qdn"; appended in place, as joining onto a literal makes g++ 12 warn.
+    static std::string numbered(const char* stem, int number, const char* extension) {
+        return std::string(stem).append(std::to_string(number)).append(extension);
     }
     void write(const std::string& name, const Image& image, bool scrambled = false) {
         std::vector<uint8_t> bytes = image.encodePng();
@@ -85,7 +91,7 @@ TEST_F(TextureCacheTest, ScrambledSheetAndItsOriginalGiveTheSamePixels) {
 TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
     EXPECT_EQ(cache_.completionMode(), TextureCache::CompletionMode::Deterministic) << "the default";
     for (int i = 0; i < 3; ++i)
-        write("p" + std::to_string(i) + ".qdn", solidImage(i + 1, 1, {0, 0, 0, 255}), true);
+        write(numbered("p", i, ".qdn"), solidImage(i + 1, 1, {0, 0, 0, 255}), true);
     std::mutex decodeMutex;
     std::vector<std::thread::id> decodeThreads;
     cache_.setDecodeObserver([&](const std::string&) {
@@ -96,7 +102,7 @@ TEST_F(TextureCacheTest, DeterministicModeCompletesOnePerFrameInRequestOrder) {
     int frame = 0;
     const auto mainThread = std::this_thread::get_id();
     for (int i = 0; i < 3; ++i)
-        cache_.addImageAsync("p" + std::to_string(i) + ".qdn", [&](Texture* t) {
+        cache_.addImageAsync(numbered("p", i, ".qdn"), [&](Texture* t) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             completions.emplace_back(frame, t ? t->width() : -1);
         });
@@ -127,13 +133,13 @@ TEST_F(TextureCacheTest, RequestMadeDuringAFrameWaitsForTheNextOne) {
 TEST_F(TextureCacheTest, AsynchronousModeCompletesOnTheMainThreadInFinishingOrder) {
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     for (int i = 0; i < 4; ++i)
-        write("s" + std::to_string(i) + ".png", solidImage(i + 1, 1, {0, 0, 0, 255}));
+        write(numbered("s", i, ".png"), solidImage(i + 1, 1, {0, 0, 0, 255}));
     cache_.addImage("s3.png"); // already cached: finished at once
     const auto mainThread = std::this_thread::get_id();
     std::vector<int> widths;
     // The cached picture is asked for first: it is finished before the loader can finish anything.
     for (int i : {3, 0, 1, 2})
-        cache_.addImageAsync("s" + std::to_string(i) + ".png", [&](Texture* t) {
+        cache_.addImageAsync(numbered("s", i, ".png"), [&](Texture* t) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread);
             widths.push_back(t->width());
         });
@@ -176,6 +182,36 @@ TEST_F(TextureCacheTest, ReloadReadsFilesAgainAndUnscramblesQdnAnywhereInThePath
     EXPECT_GT(inner->version(), before);
     EXPECT_EQ(inner->pixels()[0], 77);
     EXPECT_EQ(plain->pixels()[0], 88);
+}
+
+// The loader thread only reads and decodes: a cache call from it (here through the decode
+// observer, which runs there) stops a development build, and is logged and refused otherwise.
+TEST_F(TextureCacheTest, ACallFromTheLoaderThreadIsRefused) {
+    write("a.png", solidImage(1, 1, {0, 0, 0, 255}));
+    write("b.png", solidImage(2, 1, {0, 0, 0, 255}));
+    Texture* fromLoader = reinterpret_cast<Texture*>(1); // anything but what a refusal gives
+    cache_.setDecodeObserver([&](const std::string&) { fromLoader = cache_.addImage("b.png"); });
+    {
+        ScopedMisuseRefusal refuse;
+        LogCapture log;
+        Texture* loaded = nullptr;
+        cache_.addImageAsync("a.png", [&](Texture* t) { loaded = t; });
+        cache_.processCompletions();
+        ASSERT_NE(loaded, nullptr) << "the load itself goes on";
+        EXPECT_EQ(fromLoader, nullptr);
+        EXPECT_EQ(cache_.getTextureForKey("b.png"), nullptr);
+        EXPECT_TRUE(log.contains("engine misuse: addImage: main thread only"));
+    }
+    if (!kEngineAssertsEnabled)
+        return;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    cache_.removeAllTextures();
+    EXPECT_DEATH(
+        {
+            cache_.addImageAsync("a.png", [](Texture*) {});
+            cache_.processCompletions();
+        },
+        "engine misuse: addImage: main thread only");
 }
 
 namespace {

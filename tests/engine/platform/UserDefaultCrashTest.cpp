@@ -87,3 +87,46 @@ TEST(UserDefaultCrash, WriterKilledAtRandomMomentsLosesNothingThatWasWritten) {
     }
     EXPECT_GT(totalAcknowledged, kRounds); // the writer got real work done between kills
 }
+
+namespace {
+
+constexpr int kSetSize = 10;
+constexpr int kScopeRounds = 25;
+
+// Commits whole sets: set n holds the value n under every key, written in one scope.
+[[noreturn]] void runScopedWriter(const std::string& folder, int firstSet) {
+    UserDefault store;
+    store.open(folder);
+    for (int set = firstSet;; ++set) {
+        UserDefault::CommitScope scope(store);
+        for (int k = 0; k < kSetSize; ++k)
+            store.setIntegerForKey(keyName(k), set);
+    }
+}
+
+} // namespace
+
+TEST(UserDefaultCrash, AScopeKilledMidCommitLeavesTheOldSetOrTheWholeNewOne) {
+    testing_support::TempDir dir;
+    std::mt19937 random(20261223);
+    int lastSet = 0;
+    for (int round = 1; round <= kScopeRounds; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            runScopedWriter(dir.path().string(), lastSet + 1);
+        ::usleep(std::uniform_int_distribution<int>(2'000, 60'000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        UserDefault next;
+        next.open(dir.path().string());
+        int set = next.getIntegerForKey(keyName(0), 0);
+        SCOPED_TRACE("round " + std::to_string(round) + ", set " + std::to_string(set));
+        for (int k = 1; k < kSetSize; ++k)
+            EXPECT_EQ(next.getIntegerForKey(keyName(k), 0), set) << keyName(k);
+        EXPECT_GE(set, lastSet); // never older than what the last start read
+        lastSet = set;
+    }
+    EXPECT_GT(lastSet, kScopeRounds); // the writer committed sets between kills
+}

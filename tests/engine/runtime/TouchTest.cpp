@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -280,6 +282,77 @@ TEST_F(TouchTest, AListenerMayRemoveItsOwnNodeWhileHandlingATouch) {
     allAtOnce(addNode(0), "all");
     gesture(1);
     EXPECT_EQ(trace, (Trace{"all:B1", "all:M1", "all:E1"}));
+}
+
+// The listener order is kept from one event to the next while nothing changes; every change of
+// the tree between two touches shows in the next one.
+TEST_F(TouchTest, TheOrderFollowsEveryChangeOfTheTreeBetweenTouches) {
+    Node* a = addNode(1);
+    Node* b = addNode(2);
+    Node* c = addNode(3);
+    for (auto [node, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}})
+        oneByOne(node, name, false, false);
+    Node* d = nullptr;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Trace began;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {"c:b1", "b:b1", "a:b1"}},
+        {"nothing again", [] {}, {"c:b1", "b:b1", "a:b1"}},
+        {"a node added on top",
+         [&] {
+             d = addNode(4);
+             oneByOne(d, "d", false, false);
+         },
+         {"d:b1", "c:b1", "b:b1", "a:b1"}},
+        {"a node removed", [&] { b->removeFromParent(); }, {"d:b1", "c:b1", "a:b1"}},
+        {"a new z-order", [&] { a->setLocalZOrder(10); }, {"a:b1", "d:b1", "c:b1"}},
+        {"an equal z-order, a new arrival", [&] { d->setLocalZOrder(4); }, {"a:b1", "d:b1", "c:b1"}},
+        {"moved behind another parent",
+         [&] {
+             RefPtr<Node> keep(c);
+             c->removeFromParentAndCleanup(false); // keeps its listener
+             a->addChild(c, -1);
+         },
+         {"a:b1", "c:b1", "d:b1"}},
+        {"moved in front within that parent", [&] { c->setLocalZOrder(1); }, {"c:b1", "a:b1", "d:b1"}},
+        {"the parent behind the rest", [&] { a->setLocalZOrder(0); }, {"d:b1", "c:b1", "a:b1"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        trace.clear();
+        harness.touchDown(1, {10, 10});
+        harness.touchUp(1, {10, 10});
+        EXPECT_EQ(trace, step.began);
+    }
+}
+
+// Changes while a touch is down, and from inside a handler, show in the very next event.
+TEST_F(TouchTest, TheOrderFollowsChangesMadeInTheMiddleOfATouch) {
+    Node* low = addNode(1);
+    Node* high = addNode(2);
+    allAtOnce(low, "low");
+    allAtOnce(high, "high");
+    harness.touchDown(1, {10, 10});
+    low->setLocalZOrder(3);
+    harness.touchMove(1, {12, 12});
+    EXPECT_EQ(trace, (Trace{"high:B1", "low:B1", "low:M1", "high:M1"}));
+
+    // A handler that reorders during the event: the rest of this event keeps the order it
+    // started with, the next event has the new one.
+    trace.clear();
+    auto* lifter = oneByOne(addNode(0), "lifter", false, false);
+    lifter->onTouchBegan = [&](Touch* t, Event*) {
+        trace.push_back("lifter:b" + std::to_string(t->getId()));
+        high->setLocalZOrder(5);
+        return false;
+    };
+    harness.touchDown(2, {10, 10});
+    harness.touchMove(1, {14, 14});
+    EXPECT_EQ(trace, (Trace{"lifter:b2", "low:B2", "high:B2", "high:M1", "low:M1"}));
 }
 
 } // namespace

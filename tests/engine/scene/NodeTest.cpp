@@ -2,6 +2,7 @@
 #include "support/Harness.h"
 
 #include "engine/action/Actions.h"
+#include "engine/base/EngineCheck.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/LayerColor.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,59 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
     EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"d", "c", "a", "b"}));
 }
 
+// Reorders and removals are put in place lazily; whatever the mix of changes between two
+// reads, the children read back in z-order, then order of arrival (a new z-order being a new
+// arrival), as a plain sorted model says.
+TEST_F(NodeTest, ChildrenStayInOrderThroughAnyMixOfAddsRemovesAndReorders) {
+    struct Entry {
+        Node* node;
+        int z;
+        int arrival;
+    };
+    std::mt19937 random(20261223);
+    auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    Node* parent = Node::create();
+    std::vector<Entry> model;
+    int arrivals = 0;
+    auto expected = [&] {
+        std::vector<Entry> sorted = model;
+        std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+            return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
+        });
+        std::vector<Node*> nodes;
+        for (const Entry& e : sorted)
+            nodes.push_back(e.node);
+        return nodes;
+    };
+    // From reads after nearly every change to long bursts of changes between two reads.
+    for (int readOneIn : {2, 8, 40, 400}) {
+        for (int step = 0; step < 1500; ++step) {
+            SCOPED_TRACE("read one in " + std::to_string(readOneIn) + ", step " + std::to_string(step));
+            const int z = pick(7) - 3; // few values, so that equal z-orders are common
+            const int op = pick(10);
+            if (op < 4 || model.empty()) {
+                Node* node = Node::create();
+                parent->addChild(node, z);
+                model.push_back({node, z, ++arrivals});
+            } else if (op < 7) {
+                Entry& e = model[static_cast<size_t>(pick(static_cast<int>(model.size())))];
+                e.node->setLocalZOrder(z);
+                e.z = z;
+                e.arrival = ++arrivals;
+            } else {
+                size_t at = static_cast<size_t>(pick(static_cast<int>(model.size())));
+                model[at].node->removeFromParent();
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+            ASSERT_EQ(parent->getChildrenCount(), model.size());
+            if (pick(readOneIn) == 0) {
+                ASSERT_EQ(parent->getChildren(), expected());
+            }
+        }
+        ASSERT_EQ(parent->getChildren(), expected());
+    }
+}
+
 TEST_F(NodeTest, VisitDrawsNegativeZBeforeTheParentAndSkipsInvisibleSubtrees) {
     std::vector<std::string> trace;
     Node* root = marker("root", trace);
@@ -92,11 +148,88 @@ TEST_F(NodeTest, LookupByTagAndNameAndRemoval) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     b->removeFromParent();
     EXPECT_EQ(parent->getChildrenCount(), 0u);
-    // A node has one parent: adding it elsewhere first needs a removal.
-    Node* other = Node::create();
-    parent->addChild(a);
-    other->addChild(a);
-    EXPECT_EQ(a->getParent(), parent);
+}
+
+// Additions that would break the tree: a node has one parent and is never its own ancestor.
+struct HierarchyMisuse {
+    const char* name;
+    const char* message;
+    // Builds the nodes under root; returns the (parent, child) of the addition to refuse.
+    std::pair<Node*, Node*> (*make)(Node* root);
+};
+
+const HierarchyMisuse kHierarchyMisuses[] = {
+    {"a second parent", "already has a parent",
+     [](Node* root) {
+         Node* child = Node::create();
+         root->addChild(child);
+         Node* other = Node::create();
+         root->addChild(other);
+         return std::pair{other, child};
+     }},
+    {"a node to itself", "its own ancestor",
+     [](Node* root) {
+         return std::pair{root, root};
+     }},
+    {"a node to its grandchild", "its own ancestor",
+     [](Node* root) {
+         Node* child = Node::create();
+         root->addChild(child);
+         Node* grandchild = Node::create();
+         child->addChild(grandchild);
+         return std::pair{grandchild, root};
+     }},
+};
+
+// What a refused addition must leave alone.
+struct HierarchyState {
+    Node* childParent;
+    int childTag;
+    std::string childName;
+    size_t parentChildren;
+    bool operator==(const HierarchyState&) const = default;
+};
+
+HierarchyState stateOf(const Node* parent, const Node* child) {
+    return {child->getParent(), child->getTag(), child->getName(), parent->getChildrenCount()};
+}
+
+TEST_F(NodeTest, AnAdditionThatBreaksTheTreeIsLoggedAndChangesNothing) {
+    ScopedMisuseRefusal refuse; // the release behaviour, in every build
+    using Add = void (*)(Node * parent, Node * child);
+    const std::pair<const char*, Add> overloads[] = {
+        {"plain", [](Node* p, Node* c) { p->addChild(c); }},
+        {"with z", [](Node* p, Node* c) { p->addChild(c, 3); }},
+        {"with a tag", [](Node* p, Node* c) { p->addChild(c, 3, 77); }},
+        {"with a name", [](Node* p, Node* c) { p->addChild(c, 3, std::string("renamed")); }},
+    };
+    for (const HierarchyMisuse& misuse : kHierarchyMisuses) {
+        for (const auto& [overload, add] : overloads) {
+            SCOPED_TRACE(std::string(misuse.name) + ", " + overload);
+            Node* root = Node::create();
+            auto [parent, child] = misuse.make(root);
+            child->setTag(5);
+            child->setName("kept");
+            const HierarchyState before = stateOf(parent, child);
+            harness.log().clear();
+            add(parent, child);
+            EXPECT_EQ(stateOf(parent, child), before);
+            EXPECT_TRUE(harness.log().contains("engine misuse: addChild: "));
+            EXPECT_TRUE(harness.log().contains(misuse.message));
+        }
+    }
+}
+
+TEST_F(NodeTest, AnAdditionThatBreaksTheTreeStopsADevelopmentBuild) {
+    if (!kEngineAssertsEnabled)
+        GTEST_SKIP() << "engine asserts are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const HierarchyMisuse& misuse : kHierarchyMisuses) {
+        SCOPED_TRACE(misuse.name);
+        Node* root = Node::create();
+        auto [parent, child] = misuse.make(root);
+        EXPECT_DEATH(parent->addChild(child), std::string("engine misuse: addChild: .*") + misuse.message);
+    }
 }
 
 TEST_F(NodeTest, TransformsFollowPositionAnchorScaleAndClockwiseRotation) {

@@ -72,6 +72,21 @@ TEST_F(GameControlTest, ThreeSlotTemplatesCannotBeAddedTo) {
     EXPECT_EQ(GameControl::GetIntDataInfoValue(kIntStoryMainIndex, 0, -1, -1, -1), 1);
 }
 
+TEST_F(GameControlTest, ValuesSetInOneScopeLandInOneWrite) {
+    GameControl::SetIntDataInfoValue(kGameMoneyValue, 100, -1, -1, -1);
+    const std::string before = save_.fileText();
+    {
+        GameControl::DataInfoCommitScope together;
+        GameControl::SetAddIntDataInfoValue(kGameMoneyValue, -40, -1, -1);
+        GameControl::SetIntDataInfoValue("Int_Scene_%d_Foods_%d_Level", 2, 0, 3, -1);
+        EXPECT_EQ(GameControl::GetIntDataInfoValue(kGameMoneyValue, 0, -1, -1, -1), 60);
+        EXPECT_EQ(save_.fileText(), before);
+    }
+    save_.restart();
+    EXPECT_EQ(GameControl::GetIntDataInfoValue(kGameMoneyValue, 0, -1, -1, -1), 60);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue("Int_Scene_%d_Foods_%d_Level", 0, 0, 3, -1), 2);
+}
+
 TEST_F(GameControlTest, SettingSwitchDefaultsOnAnEmptyStore) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(

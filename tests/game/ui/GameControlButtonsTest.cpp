@@ -29,22 +29,11 @@ protected:
         GameControl::CreateAddButtonText(button, 0, "Text_Ok_Lang_%d");
         button->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type) {
             auto* b = static_cast<ui::Button*>(sender);
-            switch (type) {
-            case ui::Widget::TouchEventType::BEGAN:
-                GameControl::ButtonChangeColourTextPost(true, b);
-                break;
-            case ui::Widget::TouchEventType::MOVED:
-                GameControl::ButtonFollowTouch(b);
-                break;
-            case ui::Widget::TouchEventType::CANCELED:
-                GameControl::ButtonChangeColourTextPost(false, b);
-                break;
-            case ui::Widget::TouchEventType::ENDED:
-                GameControl::BtnEndedSetParameter(b, true, false);
-                GameControl::ButtonChangeColourTextPost(false, b);
-                ++actions_;
-                break;
-            }
+            if (!GameControl::FollowPressConvention(b, type))
+                return;
+            GameControl::BtnEndedSetParameter(b, true, false);
+            GameControl::ButtonChangeColourTextPost(false, b);
+            ++actions_;
         });
         return button;
     }
@@ -76,6 +65,16 @@ TEST_F(GameControlButtonsTest, DraggingOutOfTheBoxTurnsWhiteAndBackInTurnsGrey) 
     EXPECT_EQ(actions_, 1);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(audio_->count("playEffect sfx/GameSound/SoundOgg/ButtonSound.ogg"), 1u);
+}
+
+TEST_F(GameControlButtonsTest, ACancelledPressTurnsWhiteWithoutTheAction) {
+    ui::Button* button = conventionButton();
+    harness().touchDown(1, {640, 360});
+    expectColour(button, kGrey, "pressed");
+    harness().touchCancel(1, {640, 360});
+    expectColour(button, kWhite, "cancelled");
+    EXPECT_EQ(actions_, 0);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(GameControlButtonsTest, TheWorldBoxCountsForAScaledButtonInAMovedParent) {

@@ -84,17 +84,19 @@ TEST_F(GameControlTextTest, HostileNumberTextsAreShownUnfilledAndLogged) {
     struct Case {
         const char* key;
         const char* shown;
+        const char* logged; // the key the language filled in
     } cases[] = {
-        {"String_Lang_%d", "%s"},       {"Store_Lang_%d", "%n%d"}, {"Many_Lang_%d", "%d %d %d %d %d %d"},
-        {"Wide_Lang_%d", "%99999999d"}, {"Long_Lang_%d", "%lld"},
+        {"String_Lang_%d", "%s", "String_Lang_2"},
+        {"Store_Lang_%d", "%n%d", "Store_Lang_2"},
+        {"Many_Lang_%d", "%d %d %d %d %d %d", "Many_Lang_2"},
+        {"Wide_Lang_%d", "%99999999d", "Wide_Lang_2"},
+        {"Long_Lang_%d", "%lld", "Long_Lang_2"},
     };
     for (const Case& c : cases) {
         Label* label = GameControl::GetLabelUtilsNameNum("Hostile", 20, c.key, 5, 6);
         ASSERT_NE(label, nullptr) << c.key;
         EXPECT_EQ(label->getString(), c.shown) << c.key;
-        std::string key = c.key;
-        key.replace(key.find("%d"), 2, "2");
-        EXPECT_TRUE(log().contains(key)) << key;
+        EXPECT_TRUE(log().contains(c.logged)) << c.logged;
     }
     Label* floats = GameControl::GetLabelUtilsNameNum("Hostile", 20, "Float_Lang_%d", 1.5, -1.0);
     ASSERT_NE(floats, nullptr);

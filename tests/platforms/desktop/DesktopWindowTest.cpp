@@ -151,3 +151,22 @@ TEST(DesktopWindow, APressHeldWhenTheWindowLosesFocusIsCancelled) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground", "began 30 150", "cancelled"}));
 }
+
+TEST(DesktopWindow, TheSeedOfTheCommandLineFollowsStartUp) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RecordingApplication app;
+    WindowRunOptions options;
+    options.frameSize = Size(320, 200);
+    options.frames = 1;
+    options.seed = 7;
+    int status = runWindowed(options, [&] {
+        app.initContextAttributes();
+        app.applicationDidFinishLaunching();
+        std::srand(12345); // start-up seeds from the clock
+        return true;
+    });
+    EXPECT_EQ(status, 0);
+    const int drawn = std::rand();
+    std::srand(7);
+    EXPECT_EQ(drawn, std::rand());
+}

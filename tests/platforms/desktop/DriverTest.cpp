@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +153,7 @@ TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                               panel);
         Director::getInstance()->runWithScene(scene);
+        return true;
     };
     std::ostringstream errors;
     EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
@@ -186,7 +189,10 @@ TEST_F(HeadlessRunTest, DrawsOnlyTheFrameTheScreenshotWrites) {
             options.screenshotFile = path("shot.png");
         HeadlessHooks hooks;
         hooks.renderer = &renderer;
-        hooks.launch = [](const DriverOptions&) { Director::getInstance()->runWithScene(Scene::create()); };
+        hooks.launch = [](const DriverOptions&) {
+            Director::getInstance()->runWithScene(Scene::create());
+            return true;
+        };
         hooks.screenshot = [](const std::string&) { return std::string(); };
         std::ostringstream errors;
         EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
@@ -210,6 +216,22 @@ TEST_F(HeadlessRunTest, ASaveFolderIsMadeOrNamedAsTheProblem) {
         saveFolderProblem(path("file.txt")).find("the save folder " + path("file.txt") + " cannot be made"),
         std::string::npos);
     EXPECT_NE(saveFolderProblem(path("file.txt/save")).find("cannot be made"), std::string::npos);
+    // A folder that exists but takes no file (even for root): the same refusal before start.
+    EXPECT_NE(saveFolderProblem("/proc").find("the save folder /proc cannot be written: "),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(path("new/save"))) << "the write check leaves nothing behind";
+}
+
+TEST_F(HeadlessRunTest, AGameThatCannotStartEndsTheRunWithStatusTwo) {
+    DriverOptions options;
+    options.frames = 5;
+    options.dumpTreeFile = path("tree.json");
+    HeadlessHooks hooks;
+    hooks.launch = [](const DriverOptions&) { return false; };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 2);
+    EXPECT_NE(errors.str().find("the game cannot start"), std::string::npos) << errors.str();
+    EXPECT_FALSE(std::filesystem::exists(path("tree.json"))) << "no outputs of a run that never began";
 }
 
 TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
@@ -219,7 +241,7 @@ TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
     options.inputFile = path("bad.txt");
     bool launched = false;
     HeadlessHooks hooks;
-    hooks.launch = [&](const DriverOptions&) { launched = true; };
+    hooks.launch = [&](const DriverOptions&) { return launched = true; };
     std::ostringstream errors;
     EXPECT_EQ(runHeadless(options, hooks, errors), 2);
     EXPECT_NE(errors.str().find("line 1: unknown phase 'press'"), std::string::npos) << errors.str();
@@ -232,6 +254,40 @@ TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
     options.screenshotFile.clear();
     options.dumpTreeFile = path("no/such/dir/tree.json");
     EXPECT_EQ(runHeadless(options, hooks, errors), 1);
+}
+
+TEST_F(HeadlessRunTest, WithoutAFrameCountItSaysSoAndAStopSignalEndsItWithItsOutputs) {
+    DriverOptions options;
+    options.dumpTreeFile = path("tree.json");
+    options.seed = 7;
+    int framesRun = 0;
+    int drawAfterStartUp = -1;
+    HeadlessHooks hooks;
+    hooks.launch = [&](const DriverOptions&) {
+        std::srand(12345); // start-up seeds from the clock
+        Scene* scene = Scene::create();
+        scene->schedule(
+            [&](float) {
+                if (++framesRun == 1)
+                    drawAfterStartUp = std::rand();
+                if (framesRun == 5)
+                    std::raise(SIGTERM);
+            },
+            "count");
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+    EXPECT_NE(errors.str().find("no --frames given"), std::string::npos) << errors.str();
+    EXPECT_EQ(framesRun, 5);
+    EXPECT_NE(read(path("tree.json")).find("{\"class\": \"Scene\""), std::string::npos);
+    std::srand(7);
+    EXPECT_EQ(drawAfterStartUp, std::rand());
+    // The process's own handling of the signal is back.
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
 } // namespace

@@ -46,8 +46,11 @@ ART_RECIPE(loading_strip) {
 }
 
 ART_RECIPE(hint_strip) {
+    // The picture's lower edge lies below the screen's: the band keeps clear of it, centred on
+    // the hint's line 35 above that edge.
     double w = c.width(), h = c.height();
-    c.roundRect(2, 6, w - 4, h - 12, (h - 12) / 2);
+    const double band = 46, middle = h - 35;
+    c.roundRect(2, middle - band / 2, w - 4, band, band / 2);
     c.fill(hex(0x3a2418, 0.45));
 }
 

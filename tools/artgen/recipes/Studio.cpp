@@ -151,20 +151,21 @@ ART_RECIPE(cutscene_panel) {
         case 0: // tired at an office desk at night
             c.roundRect(0, 0, w, h, 0);
             c.gradient(hex(0x1d2b5a), hex(0x34407a));
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; 30 + i * 90 + 60 < w; ++i) {
                 c.roundRect(30 + i * 90, 30, 60, 80, 4);
                 c.fill(hex(0xffe08a, i % 2 ? 0.5 : 0.25));
             }
-            heroineBust(c, w * 0.42, h * 0.52, 0.55, Mood::Worried);
+            // Papers, heroine and screen side by side, the screen clear of the right border.
+            heroineBust(c, w * 0.43, h * 0.52, 0.55, Mood::Worried);
             c.roundRect(0, h * 0.74, w, h, 0);
             c.shade(hex(0x6d5a4a), 3, 0.1);
-            c.roundRect(w * 0.62, h * 0.38, 150, 100, 8);
+            c.roundRect(w - 180, h * 0.38, 150, 100, 8);
             c.shade(hex(0x3d4a55), 3);
-            c.roundRect(w * 0.62 + 10, h * 0.38 + 10, 130, 76, 4);
+            c.roundRect(w - 170, h * 0.38 + 10, 130, 76, 4);
             c.fill(hex(0x9fdcff));
-            c.glow(w * 0.62 + 75, h * 0.38 + 48, 120, hex(0x9fdcff, 0.35));
+            c.glow(w - 105, h * 0.38 + 48, 120, hex(0x9fdcff, 0.35));
             for (int i = 0; i < 3; ++i)
-                c.roundRect(40 + i * 14, h * 0.74 - 30 - i * 10, 90, 12, 3), c.shade(white, 2, 0);
+                c.roundRect(24 + i * 14, h * 0.74 - 30 - i * 10, 80, 12, 3), c.shade(white, 2, 0);
             break;
         case 1: // a coffee and a sigh
             c.roundRect(0, 0, w, h, 0);
@@ -186,9 +187,9 @@ ART_RECIPE(cutscene_panel) {
         case 2: // a letter from grandmother by the sea
             c.roundRect(0, 0, w, h, 0);
             c.gradient(hex(0xf7e2c0), hex(0xeec9a0));
-            c.roundRect(w * 0.58, 30, 190, 130, 8);
+            c.roundRect(w - 214, 30, 190, 130, 8);
             c.shade(wood, 3);
-            c.roundRect(w * 0.58 + 10, 40, 170, 110, 4);
+            c.roundRect(w - 204, 40, 170, 110, 4);
             c.gradient(hex(0x7fd0f7), hex(0x2f9fd8));
             heroineBust(c, w * 0.3, h * 0.55, 0.6, Mood::Surprised);
             envelope(c, w * 0.7, h * 0.72, 1.1, false);
@@ -210,7 +211,7 @@ ART_RECIPE(cutscene_panel) {
             break;
         case 4: // arriving at the old house restaurant on the beach
             beachHouse(c, w, h, 0.42, 0);
-            plantPot(c, w * 0.12, h * 0.62, 1.6, hex(0xd46a3a));
+            plantPot(c, w * 0.16, h * 0.62, 1.6, hex(0xd46a3a));
             heroineBust(c, w * 0.3, h * 0.84, 0.5, Mood::Calm);
             cloud(c, w * 0.25, 70, 0.9);
             cloud(c, w * 0.75, 110, 0.7);
@@ -220,7 +221,7 @@ ART_RECIPE(cutscene_panel) {
             heroineBust(c, w * 0.5, h * 0.72, 0.62, Mood::Happy);
             for (int i = 0; i < 2; ++i) {
                 c.push();
-                c.translate(i == 0 ? w * 0.14 : w * 0.86, h * 0.86);
+                c.translate(i == 0 ? w * 0.17 : w * 0.83, h * 0.86);
                 c.scale(0.42, 0.42);
                 const Look& look = customerLook(i == 0 ? 1 : 0);
                 drawBust(c, look, 260);

@@ -1,0 +1,45 @@
+// GameControl: starting purchases and the wait shield of host requests.
+#include "host/GameControlHost.h"
+
+#include "data/GameControl.h"
+#include "data/SaveKeys.h"
+#include "engine/platform/UserDefault.h"
+#include "host/AdAndAnalysis.h"
+#include "ui/McAudio.h"
+#include "ui/PayShieldLayer.h"
+
+namespace {
+// A new wait shield on the running scene, gone after `seconds` at the latest.
+void showWaitShield(float seconds) {
+    engine::Node* scene = GameControl::GetNowGetRunningScene(-1);
+    if (!scene)
+        return;
+    if (PayShieldLayer* shield = PayShieldLayer::create())
+        scene->addChild(shield, PayShieldLayer::kShieldZOrder, GameControl::kPayShieldTag);
+    GameControl::PayRemoveChildLayerIng(seconds);
+}
+
+bool isKnownPayWay(int way) {
+    return way >= GameHost::AliPay && way <= GameHost::GooglePay;
+}
+} // namespace
+
+void GameControl::IapPayAddParentGoodsId(engine::Node*, int pack) {
+    McAudio::playEffect(McAudio::kButtonSound);
+    PayGameGoodsId(pack, GameHost::GooglePay);
+}
+
+void GameControl::PayGameGoodsId(int pack, int way) {
+    // The product table has three entries; anything else would read past it.
+    if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !isKnownPayWay(way))
+        return;
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
+    showWaitShield(kPurchaseShieldSeconds);
+    store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
+    AdAndAnalysis::buyItem(AdAndAnalysis::PRODUCT_ITEM_NAMES[pack], way);
+}
+
+void GameControl::AdsVedioCreateShieldLayer() {
+    showWaitShield(kVideoShieldSeconds);
+}

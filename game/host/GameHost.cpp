@@ -1,0 +1,20 @@
+#include "host/GameHost.h"
+
+#include "host/NullGameHost.h"
+
+namespace {
+std::unique_ptr<GameHost>& installedHost() {
+    static std::unique_ptr<GameHost> host;
+    return host;
+}
+} // namespace
+
+GameHost& GameHost::instance() {
+    static NullGameHost nullHost;
+    std::unique_ptr<GameHost>& host = installedHost();
+    return host ? *host : nullHost;
+}
+
+void GameHost::setInstance(std::unique_ptr<GameHost> host) {
+    installedHost() = std::move(host);
+}

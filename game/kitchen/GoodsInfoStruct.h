@@ -1,0 +1,30 @@
+// GoodsInfoStruct: the record of one kitchen station. A station has one main thing (a pot, an
+// oven, a plate) and up to six indexed items (piles, slots, cups, pieces). The record only
+// points at its nodes: they are children of the kitchen's table (or of the main picture), so a
+// station forgets a picture by removing it from its parent and nulling the pointer here.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+struct GoodsInfoStruct {
+    static constexpr int kFlagCount = 8;
+    static constexpr int kItemCount = 6;
+
+    bool ItemFlag[kFlagCount] = {};                       // taken / already added, per station
+    int ItemState[kItemCount] = {-1, -1, -1, -1, -1, -1}; // per item cooking state (stove slots)
+    int ItemTrashTaps[kItemCount] = {};
+    engine::Sprite* ItemSprite[kItemCount] = {};
+    engine::Node* ItemTouch[kItemCount] = {};
+    engine::Node* ItemExtra[kItemCount] = {};            // the lid animation of a stove slot
+    int ItemDish[kItemCount] = {-1, -1, -1, -1, -1, -1}; // dish id, or dessert kind on its plate
+
+    engine::Sprite* MainSprite = nullptr;
+    engine::Node* MainTouch = nullptr; // the station's timers run as actions on this node
+    engine::Node* MainExtra = nullptr; // an animated node file (cooking animation)
+    int CookState = -1;                // -1 empty or idle, 0 cooking, 1 finished, 2 burnt
+    bool Holding = false;
+    int MainTrashTaps = 0;
+    int Count = 0;
+    int Dish = -1;
+};
