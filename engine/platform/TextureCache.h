@@ -77,6 +77,8 @@ public:
     // Pictures decoded ahead that have not entered the cache yet.
     size_t prefetchingCount() const { return countPending(true); }
     size_t cachedCount() const { return textures_.size(); }
+    // The cached textures by full path (tests and diagnostics).
+    const std::map<std::string, RefPtr<Texture>>& textures() const { return textures_; }
 
     // Called on the thread that decodes each asynchronous picture, with its name (for tests and
     // diagnostics). May be changed while the loader runs: the loader takes its copy under the lock.

@@ -1,16 +1,21 @@
-// Headless runs draw only the frames they capture: a run that draws every frame and one that
-// draws none must play the same game, so the way in ends in the same scene tree and store.
+// The way in of a new install (logo, cutscene, preloading, home) as a whole: what drawing does
+// not change, and what the screens left behind leave cached.
 #include "app/GameCgScene.h"
 #include "app/SceneLoadingData.h"
+#include "app/SpriteSheets.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SceneGraphDump.h"
 #include "support/GameScenario.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,7 +23,7 @@ constexpr engine::Vec2 kAnywhere{600, 360};
 constexpr unsigned kSeed = 7;
 constexpr engine::Size kFrameSize{1280, 720};
 
-class UndrawnRun : public GameScenario {
+class WayIn : public GameScenario {
 protected:
     struct Outcome {
         std::string tree;
@@ -56,12 +61,24 @@ protected:
         Outcome outcome{engine::dumpSceneGraphJson(director->getRunningScene()), save().fileText(),
                         commandsDrawn};
         director->setRenderer(nullptr);
+        cachedAtHome = cachedPictures();
         quit();
         return outcome;
     }
+
+    static std::vector<std::string> cachedPictures() {
+        std::vector<std::string> names;
+        for (const auto& [path, texture] : engine::TextureCache::getInstance().textures())
+            names.push_back(path);
+        return names;
+    }
+
+    std::vector<std::string> cachedAtHome;
 };
 
-TEST_F(UndrawnRun, EndsInTheSameTreeAndStoreAsADrawnRun) {
+// Headless runs draw only the frames they capture: a run that draws every frame and one that
+// draws none must play the same game.
+TEST_F(WayIn, EndsInTheSameTreeAndStoreDrawnOrNot) {
     Outcome drawn = playTheWayIn(true);
     Outcome undrawn = playTheWayIn(false);
     EXPECT_GT(drawn.commandsDrawn, 0u);
@@ -70,6 +87,20 @@ TEST_F(UndrawnRun, EndsInTheSameTreeAndStoreAsADrawnRun) {
     EXPECT_FALSE(drawn.store.empty());
     EXPECT_EQ(undrawn.tree, drawn.tree);
     EXPECT_EQ(undrawn.store, drawn.store);
+}
+
+// Home keeps the twelve sheets and its own pictures; the cutscene's are gone with it.
+TEST_F(WayIn, HomeKeepsTheSheetsAndDropsTheCutscenesPictures) {
+    playTheWayIn(false);
+    auto cached = [&](std::string_view name) {
+        return std::any_of(cachedAtHome.begin(), cachedAtHome.end(),
+                           [&](const std::string& path) { return path.ends_with(name); });
+    };
+    for (std::string_view sheet : kSpriteSheetNames)
+        EXPECT_TRUE(cached(std::string(sheet) + ".qdn")) << sheet;
+    EXPECT_TRUE(cached(SceneLoadingData::kBackdropPicture));
+    EXPECT_FALSE(cached("CgRes/Cg_Bg.png"));
+    EXPECT_FALSE(cached("CgRes/Cg_Panel_0.png"));
 }
 
 } // namespace
