@@ -4,10 +4,12 @@
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/SaveKeys.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/studio/NodeFile.h"
 #include "host/AdAndAnalysis.h"
 #include "progression/GoodsUpLayer.h"
 #include "progression/HomeSettingLayer.h"
@@ -43,6 +45,12 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Scene* SceneLoadingData::scene(bool playMusic) {
     return SceneHolding<SceneLoadingData>(playMusic);
+}
+
+void SceneLoadingData::decodeAhead() {
+    TextureCache::getInstance().prefetch(kBackdropPicture);
+    NodeFile::prefetchPictures(kRoleNode);
+    NodeFile::prefetchPictures(kLogoNode);
 }
 
 SceneLoadingData* SceneLoadingData::create(bool playMusic) {

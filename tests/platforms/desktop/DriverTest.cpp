@@ -7,6 +7,7 @@
 #include "engine/runtime/EventListener.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,35 @@ TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
         std::string::npos)
         << tree;
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr); // torn down at exit
+}
+
+// Nobody sees a headless frame: only the one a screenshot writes is drawn.
+TEST_F(HeadlessRunTest, DrawsOnlyTheFrameTheScreenshotWrites) {
+    struct CountingRenderer : Renderer {
+        std::vector<uint64_t> framesDrawn;
+        void setViewport(Size, Vec2, float, float) override {}
+        void render(const DrawList&, Color4B) override {
+            framesDrawn.push_back(Director::getInstance()->getTotalFrames());
+        }
+    };
+    for (bool screenshot : {false, true}) {
+        SCOPED_TRACE(screenshot);
+        CountingRenderer renderer;
+        DriverOptions options;
+        options.frames = 12;
+        if (screenshot)
+            options.screenshotFile = path("shot.png");
+        HeadlessHooks hooks;
+        hooks.renderer = &renderer;
+        hooks.launch = [](const DriverOptions&) {
+            Director::getInstance()->runWithScene(Scene::create());
+            return true;
+        };
+        hooks.screenshot = [](const std::string&) { return std::string(); };
+        std::ostringstream errors;
+        EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+        EXPECT_EQ(renderer.framesDrawn, screenshot ? std::vector<uint64_t>{12} : std::vector<uint64_t>{});
+    }
 }
 
 TEST_F(HeadlessRunTest, AResourcesFolderThatIsNotThereIsNamed) {
