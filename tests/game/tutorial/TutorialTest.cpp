@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ const DayScript kDayThree{3,
                            {40, kNone, {1140, 110}},
                            {42, kServeStove, {1140, 110}}},
                           44};
+
+void PrintTo(const DayScript& script, std::ostream* out) {
+    *out << "day " << script.day;
+}
 
 class Tutorial : public FloorScenario {
 protected:
