@@ -76,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Lines, portraits and plates -------------------------------------------------------------
 
-class PlotLines : public PlotScenario {};
+class PlotLines : public PlotScenario, public ::testing::WithParamInterface<int> {};
 
-TEST_F(PlotLines, TheSpeakerIsLitAndNamedTheOtherGreyed) {
+TEST_P(PlotLines, TheSpeakerIsLitAndNamedInTheLanguageTheOtherGreyed) {
+    const int language = GetParam();
     // Story 0 chapter 0: Bao (right) opens, Mei (left) answers.
-    ASSERT_TRUE(startStory({.main = 0}));
+    ASSERT_TRUE(startStory({.main = 0, .language = language}));
     ASSERT_TRUE(waitForInput());
     EXPECT_EQ(plot_->PortraitRight->getPictureName(), "SceneGame/PlotScene/Hero_ID_1_0.png");
     EXPECT_EQ(plot_->PortraitLeft->getPictureName(), "SceneGame/PlotScene/Hero_ID_0_1.png");
@@ -88,12 +89,27 @@ TEST_F(PlotLines, TheSpeakerIsLitAndNamedTheOtherGreyed) {
     EXPECT_EQ(plot_->PortraitRight->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_FALSE(plot_->NameLeft->isVisible());
     ASSERT_TRUE(plot_->NameRight->isVisible());
+
     tapDialogue();
+    const std::string lang = "_Lang_" + std::to_string(language);
+    EXPECT_EQ(plot_->TextLabel->getString(),
+              TextTables::Lookup("Plot_ID_0", "Plot_Story_0_PlanId_0_Text_1" + lang));
     EXPECT_EQ(plot_->PortraitLeft->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(plot_->PortraitRight->getColor(), engine::Color3B(122, 122, 122));
     EXPECT_TRUE(plot_->NameLeft->isVisible());
     EXPECT_FALSE(plot_->NameRight->isVisible());
+    // Halfway through the typing the line shows its first letters only.
+    const int letters = plot_->TextLabel->getStringLength();
+    harness().advance(letters * ScenePlot::TypeDelay() / 2);
+    EXPECT_TRUE(plot_->TextLabel->getLetter(0)->isVisible());
+    EXPECT_FALSE(plot_->TextLabel->getLetter(letters - 1)->isVisible());
+    shoot(("plot_typing_lang_" + std::to_string(language)).c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlotLines, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Language" + std::to_string(info.param);
+                         });
 
 struct TypingCase {
     int language;
