@@ -148,6 +148,22 @@ void touchMovedOnLargeTree(benchmark::State& state) {
     state.counters["nodes"] = kManyChildren;
 }
 
+// The worst case for the kept order: the tree changes before every move (a z-order here), so
+// each event numbers the tree again.
+void touchMovedOnAChangingTree(benchmark::State& state) {
+    TouchTree tree;
+    Node* group = tree.scene->getChildren().front();
+    tree.send(TouchPhase::Began, 100);
+    float x = 100;
+    int z = 0;
+    for (auto _ : state) {
+        group->setLocalZOrder(++z % 3);
+        tree.send(TouchPhase::Moved, x += 1);
+    }
+    tree.send(TouchPhase::Ended, x);
+    state.counters["nodes"] = kManyChildren;
+}
+
 } // namespace
 
 BENCHMARK(zOrderChangeOfOneChild)->Unit(benchmark::kMicrosecond);
@@ -158,4 +174,5 @@ BENCHMARK(addThenRemoveChildren)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(touchBeganOnLargeTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(touchMovedOnLargeTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(touchMovedOnAChangingTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

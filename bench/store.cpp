@@ -1,5 +1,6 @@
 // The saved store: how long one durable write takes (temporary file, flush, rename, folder
-// flush), and how long a start takes to load a store of 1,000 entries.
+// flush), how long ten values written together in one commit scope take against that, and
+// how long a start takes to load a store of 1,000 entries.
 #include "engine/platform/UserDefault.h"
 #include "support/TempDir.h"
 
@@ -21,13 +22,21 @@ void fill(engine::UserDefault& store, int entries) {
     }
 }
 
+// A store of n entries in a folder of its own.
+struct FilledStore {
+    explicit FilledStore(int entries) {
+        store.open(dir.path().string());
+        fill(store, entries);
+    }
+    testing_support::TempDir dir;
+    engine::UserDefault store;
+};
+
 // One write into a store of the game's size (about 150 entries), timed one by one so that the
 // median and the 99th percentile can be reported.
 void BM_DurableWrite(benchmark::State& state) {
-    testing_support::TempDir dir;
-    engine::UserDefault store;
-    store.open(dir.path().string());
-    fill(store, static_cast<int>(state.range(0)));
+    FilledStore filled(static_cast<int>(state.range(0)));
+    engine::UserDefault& store = filled.store;
     std::vector<double> micros;
     int value = 0;
     for (auto _ : state) {
@@ -41,6 +50,36 @@ void BM_DurableWrite(benchmark::State& state) {
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 BENCHMARK(BM_DurableWrite)->Arg(150)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A day's close: ten values committed together by one scope, in a store of the game's size.
+// Compare with BM_DurableWrite/150 (one value, one write) and BM_TenSingleWrites (the same
+// ten values without a scope).
+constexpr int kValuesTogether = 10;
+
+void writeTen(engine::UserDefault& store, int value) {
+    for (int k = 0; k < kValuesTogether; ++k)
+        store.setIntegerForKey("Int_Day_Close_" + std::to_string(k), value + k);
+}
+
+void BM_TenValuesInOneScope(benchmark::State& state) {
+    FilledStore filled(150);
+    engine::UserDefault& store = filled.store;
+    int value = 0;
+    for (auto _ : state) {
+        engine::UserDefault::CommitScope together(store);
+        writeTen(store, ++value);
+    }
+}
+BENCHMARK(BM_TenValuesInOneScope)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_TenSingleWrites(benchmark::State& state) {
+    FilledStore filled(150);
+    engine::UserDefault& store = filled.store;
+    int value = 0;
+    for (auto _ : state)
+        writeTen(store, ++value);
+}
+BENCHMARK(BM_TenSingleWrites)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_Load1000Entries(benchmark::State& state) {
     testing_support::TempDir dir;

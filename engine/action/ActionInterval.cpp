@@ -31,6 +31,11 @@ float ActionInterval::progress() const {
     return partProgress(elapsed_, 0, duration_);
 }
 
+double ActionInterval::timeAtProgress(float t) const {
+    // From the end on in double, so that a finished progress reaches the whole duration.
+    return t >= 1.0f ? getDuration() * static_cast<double>(t) : t * getDuration();
+}
+
 float partProgress(double time, double start, double duration) {
     double local = time - start;
     if (local >= duration - kActionTimeTolerance)

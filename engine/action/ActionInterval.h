@@ -18,6 +18,9 @@ public:
     void advanceElapsed(double dt) { elapsed_ += dt; }
     // The progress for the current elapsed time: 0..1, exactly 1 once the end is reached.
     float progress() const;
+    // The time within this action that a progress stands for. Actions made of others (which
+    // work in time, through updateTime) turn the progress handed to update() back with it.
+    double timeAtProgress(float t) const;
 
 protected:
     bool initWithDuration(float duration);

@@ -62,15 +62,13 @@ void ActionManager::dropIfEmpty(Entry& entry) {
     }
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (!action)
-        return;
-    Node* target = action->getTarget();
+void ActionManager::stopFirstWhere(const Node* target, const std::function<bool(const Action&)>& match) {
     Entry* entry = entryFor(target);
     if (!entry)
         return;
     for (size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i].action.get() == action) {
+        const Running& running = entry->actions[i];
+        if (running.action && match(*running.action)) {
             stopAt(*entry, i);
             dropIfEmpty(*entry);
             return;
@@ -78,18 +76,13 @@ void ActionManager::removeAction(Action* action) {
     }
 }
 
+void ActionManager::removeAction(Action* action) {
+    if (action)
+        stopFirstWhere(action->getTarget(), [action](const Action& a) { return &a == action; });
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* entry = entryFor(target);
-    if (!entry)
-        return;
-    for (size_t i = 0; i < entry->actions.size(); ++i) {
-        const Running& running = entry->actions[i];
-        if (running.action && running.action->getTag() == tag) {
-            stopAt(*entry, i);
-            dropIfEmpty(*entry);
-            return;
-        }
-    }
+    stopFirstWhere(target, [tag](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {

@@ -11,6 +11,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +58,7 @@ private:
 
     Entry* entryFor(const Node* target) const;
     void stopAt(Entry& entry, size_t index);
+    void stopFirstWhere(const Node* target, const std::function<bool(const Action&)>& match);
     void dropIfEmpty(Entry& entry);
     void compact();
 

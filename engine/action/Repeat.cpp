@@ -28,7 +28,7 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float t) {
-    updateTime(t >= 1.0f ? getDuration() * static_cast<double>(t) : t * getDuration());
+    updateTime(timeAtProgress(t));
 }
 
 void Repeat::updateTime(double time) {

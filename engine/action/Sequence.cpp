@@ -32,7 +32,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-    updateTime(t >= 1.0f ? getDuration() * static_cast<double>(t) : t * getDuration());
+    updateTime(timeAtProgress(t));
 }
 
 void Sequence::updateTime(double time) {

@@ -36,7 +36,7 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
-    updateTime(t >= 1.0f ? getDuration() * static_cast<double>(t) : t * getDuration());
+    updateTime(timeAtProgress(t));
 }
 
 void Spawn::updateTime(double time) {

@@ -1,6 +1,8 @@
 #include "engine/platform/Image.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ImageGuards.h"
 
 #include <climits>
 
@@ -20,8 +22,35 @@
 
 namespace engine {
 
+namespace {
+
+// Reads the header only: a picture that would decode beyond the limit is refused unread.
+bool fitsTheDecodeLimit(const uint8_t* data, int size) {
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels))
+        return true; // not a picture we know: the decoder refuses it
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) <= Image::kMaxPixels)
+        return true;
+    logWarning("Picture refused: %d x %d pixels is beyond the limit of %zu", w, h, Image::kMaxPixels);
+    return false;
+}
+
+} // namespace
+
 std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    auto cleaned = withoutEmptyPngDataChunks(data, size);
+    if (cleaned) {
+        data = cleaned->data();
+        size = cleaned->size();
+    }
+    if (!jpegHuffmanTablesFit(data, size)) {
+        logWarning("Picture refused: a JPEG Huffman table holds more than %zu symbols",
+                   kMaxJpegHuffmanSymbols);
+        return std::nullopt;
+    }
+    if (!fitsTheDecodeLimit(data, static_cast<int>(size)))
         return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);

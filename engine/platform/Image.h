@@ -11,13 +11,17 @@
 namespace engine {
 
 struct Image {
+    // The largest picture decoded: 4096 x 4096 pixels, 64 MiB as RGBA. The header is read
+    // first, so a small file that claims more is refused before anything is allocated.
+    static constexpr size_t kMaxPixels = size_t{4096} * 4096;
+
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels; // width * height * 4 bytes, R G B A
 
     bool empty() const { return width <= 0 || height <= 0; }
 
-    // nullopt when the bytes are not a picture we can decode.
+    // nullopt when the bytes are not a picture we can decode, or one beyond kMaxPixels (logged).
     static std::optional<Image> decode(const uint8_t* data, size_t size);
     // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
     static std::optional<Image> load(std::string_view name);

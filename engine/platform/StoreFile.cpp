@@ -1,10 +1,13 @@
 #include "engine/platform/StoreFile.h"
 
+#include "engine/platform/XmlText.h"
+
 #include <pugixml.hpp>
 
 #include <charconv>
 #include <cstring>
-#include <sstream>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -21,72 +24,171 @@ bool parseInt32(std::string_view text, int32_t& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// One line, empty elements closed with " />" as the host's preference store writes them. Only
-// a "/>" inside a tag and outside quotes ends an element; attribute values may hold one too.
-std::string printRaw(const pugi::xml_node& node) {
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-    std::string raw = out.str();
-    std::string line;
-    line.reserve(raw.size() + 8);
-    bool inTag = false;
-    char quote = 0;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (inTag && (c == '"' || c == '\'')) {
-            quote = c;
-        } else if (c == '<') {
-            inTag = true;
-        } else if (c == '>') {
-            inTag = false;
-        } else if (inTag && c == '/' && i + 1 < raw.size() && raw[i + 1] == '>' && line.back() != ' ') {
-            line += ' ';
+// How the file is read: references are decoded here (decodeXmlReferences), so that one XML
+// forbids is refused rather than cut short or passed on; whitespace-only text that is an
+// element's whole content is kept (a string of spaces is a value, not formatting).
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata_single;
+
+bool isText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// A text node's characters as a reader sees them: CDATA as it stands, plain text decoded.
+std::optional<std::string> textOf(const pugi::xml_node& node) {
+    if (node.type() == pugi::node_cdata)
+        return std::string(node.value());
+    return decodeXmlReferences(node.value());
+}
+
+// An element's content as a reader sees it: elements, and runs of text (a CDATA section
+// beside plain text reads as one text).
+struct ContentItem {
+    pugi::xml_node element;
+    std::string text;
+};
+
+std::optional<std::vector<ContentItem>> contentOf(const pugi::xml_node& node) {
+    std::vector<ContentItem> items;
+    bool lastWasText = false;
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            items.push_back({child, {}});
+            lastWasText = false;
+        } else if (isText(child)) {
+            auto text = textOf(child);
+            if (!text)
+                return std::nullopt;
+            if (!lastWasText)
+                items.push_back({pugi::xml_node(), {}});
+            items.back().text += *text;
+            lastWasText = true;
         }
-        line += c;
     }
+    return items;
+}
+
+// One line, empty elements closed with " />" as the host's preference store writes them.
+// Comments and processing instructions inside an entry are not read, so not written. False
+// when a reference in it is not one XML allows.
+bool appendElement(std::string& out, const pugi::xml_node& node) {
+    out += '<';
+    out += node.name();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        auto value = decodeXmlReferences(attribute.value());
+        if (!value)
+            return false;
+        out += ' ';
+        out += attribute.name();
+        out += "=\"";
+        appendXmlEscaped(out, *value, "\"");
+        out += '"';
+    }
+    auto content = contentOf(node);
+    if (!content)
+        return false;
+    if (content->empty()) {
+        out += " />";
+        return true;
+    }
+    out += '>';
+    for (const ContentItem& item : *content) {
+        if (item.element && !appendElement(out, item.element))
+            return false;
+        appendXmlEscaped(out, item.text, ">");
+    }
+    out += "</";
+    out += node.name();
+    out += '>';
+    return true;
+}
+
+bool sameElement(const pugi::xml_node& a, const pugi::xml_node& b) {
+    if (std::strcmp(a.name(), b.name()) != 0)
+        return false;
+    pugi::xml_attribute x = a.first_attribute(), y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 ||
+            decodeXmlReferences(x.value()) != decodeXmlReferences(y.value()))
+            return false;
+    if (x || y)
+        return false;
+    auto first = contentOf(a), second = contentOf(b);
+    if (!first || !second || first->size() != second->size())
+        return false;
+    for (size_t i = 0; i < first->size(); ++i) {
+        const ContentItem &p = (*first)[i], &q = (*second)[i];
+        if (bool(p.element) != bool(q.element) || p.text != q.text)
+            return false;
+        if (p.element && !sameElement(p.element, q.element))
+            return false;
+    }
+    return true;
+}
+
+// The element written on one line, or nullopt when that line would not read back the same.
+std::optional<std::string> keptExactly(const pugi::xml_node& node) {
+    std::string line;
+    if (!appendElement(line, node))
+        return std::nullopt;
+    pugi::xml_document again;
+    if (!again.load_buffer(line.data(), line.size(), kParseOptions | pugi::parse_fragment,
+                           pugi::encoding_utf8))
+        return std::nullopt;
+    pugi::xml_node copy = again.first_child();
+    if (!copy || copy.next_sibling() || copy.type() != pugi::node_element || !sameElement(node, copy))
+        return std::nullopt;
     return line;
 }
 
 // One element of the map: an int or boolean entry when it reads as one exactly, otherwise
-// kept as written. Elements without a name are not entries.
-void addEntry(const pugi::xml_node& node, StoreEntries& entries) {
-    pugi::xml_attribute name = node.attribute("name");
-    if (!name)
+// kept as it reads. Elements without a name are not entries; an entry whose name or content
+// cannot be kept exactly is refused.
+void addEntry(const pugi::xml_node& node, StoreParse& parse) {
+    pugi::xml_attribute nameAttribute = node.attribute("name");
+    if (!nameAttribute)
         return;
+    auto name = decodeXmlReferences(nameAttribute.value());
+    auto value = decodeXmlReferences(node.attribute("value").value());
+    if (!name || !value) {
+        ++parse.refused;
+        return;
+    }
     StoreEntry entry;
     std::string_view kind = node.name();
-    std::string_view value = node.attribute("value").value();
-    if (kind == "int" && parseInt32(value, entry.intValue)) {
+    if (kind == "int" && parseInt32(*value, entry.intValue)) {
         entry.kind = StoreEntry::Kind::Int;
-    } else if (kind == "boolean" && (value == "true" || value == "false")) {
+    } else if (kind == "boolean" && (*value == "true" || *value == "false")) {
         entry.kind = StoreEntry::Kind::Bool;
-        entry.boolValue = value == "true";
-    } else {
+        entry.boolValue = *value == "true";
+    } else if (auto line = keptExactly(node)) {
         entry.kind = StoreEntry::Kind::Other;
-        entry.otherXml = printRaw(node);
+        entry.otherXml = std::move(*line);
+    } else {
+        ++parse.refused;
+        return;
     }
-    entries.insert_or_assign(std::string(name.value()), std::move(entry));
+    parse.entries.insert_or_assign(std::move(*name), std::move(entry));
 }
 
-bool parseWhole(std::string_view text, StoreEntries& entries) {
+bool parseWhole(std::string_view text, StoreParse& parse) {
+    if (!isXmlText(text))
+        return false; // a strict reader refuses it whole: salvage what it can line by line
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+    if (!doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8))
         return false;
     pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "map") != 0)
         return false;
     for (pugi::xml_node child : root.children())
         if (child.type() == pugi::node_element)
-            addEntry(child, entries);
+            addEntry(child, parse);
     return true;
 }
 
 // A damaged file: every line that holds whole entries on its own still counts. A line cut
 // short never parses, so truncation can lose an entry but never invent a value.
-void salvageLines(std::string_view text, StoreEntries& entries) {
+void salvageLines(std::string_view text, StoreParse& parse) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -97,23 +199,43 @@ void salvageLines(std::string_view text, StoreEntries& entries) {
         if (line.find('<') == std::string_view::npos)
             continue;
         pugi::xml_document fragment;
-        if (!fragment.load_buffer(line.data(), line.size(), pugi::parse_default | pugi::parse_fragment,
+        if (!fragment.load_buffer(line.data(), line.size(), kParseOptions | pugi::parse_fragment,
                                   pugi::encoding_utf8))
             continue;
+        if (!isXmlText(line)) {
+            ++parse.refused; // it reads, but not as a strict reader would
+            continue;
+        }
         for (pugi::xml_node child : fragment.children())
             if (child.type() == pugi::node_element && std::strcmp(child.name(), "map") != 0)
-                addEntry(child, entries);
+                addEntry(child, parse);
     }
+}
+
+// Every reference of the tree is one XML allows.
+bool referencesAllowed(const pugi::xml_node& node) {
+    for (pugi::xml_attribute attribute : node.attributes())
+        if (!decodeXmlReferences(attribute.value()))
+            return false;
+    if (node.type() == pugi::node_pcdata && !decodeXmlReferences(node.value()))
+        return false;
+    for (pugi::xml_node child : node.children())
+        if (!referencesAllowed(child))
+            return false;
+    return true;
 }
 
 } // namespace
 
 StoreParse parseStoreText(std::string_view text) {
     StoreParse parse;
-    parse.intact = parseWhole(text, parse.entries);
-    if (!parse.intact) {
+    const bool wellFormed = parseWhole(text, parse);
+    // Entries left out make the file one to repair, so the repair keeps the original aside.
+    parse.intact = wellFormed && parse.refused == 0;
+    if (!wellFormed) {
         parse.entries.clear();
-        salvageLines(text, parse.entries);
+        parse.refused = 0;
+        salvageLines(text, parse);
     }
     return parse;
 }
@@ -121,29 +243,16 @@ StoreParse parseStoreText(std::string_view text) {
 std::string escapeXmlAttribute(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
-            } else {
-                out += c;
-            }
-        }
-    }
+    appendXmlEscaped(out, text, "\">");
     return out;
+}
+
+bool isStrictXmlText(std::string_view text) {
+    if (!isXmlText(text))
+        return false;
+    pugi::xml_document doc;
+    return doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8) &&
+           referencesAllowed(doc);
 }
 
 std::string formatStoreText(const StoreEntries& entries) {

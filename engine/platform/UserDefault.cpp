@@ -1,11 +1,14 @@
 #include "engine/platform/UserDefault.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/XmlText.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -66,8 +69,42 @@ std::optional<std::string> readText(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
+// "UserDefault.xml.damaged-20260301-120000", in UTC; a second one in the same second gets "-2".
+std::string damagedCopyName(const std::string& path, int attempt) {
+    std::time_t seconds = static_cast<std::time_t>(Clock::now().seconds);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string name = path + UserDefault::kDamagedSuffix + stamp;
+    return attempt > 1 ? name + "-" + std::to_string(attempt) : name;
+}
+
+// The repair replaces a damaged file; the damaged one stays beside it, so nothing is lost.
+void keepDamagedCopy(const std::string& path) {
+    constexpr int kAttempts = 100;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        std::string copy = damagedCopyName(path, attempt);
+        if (::link(path.c_str(), copy.c_str()) == 0) {
+            logWarning("saved store: the damaged file is kept as %s", copy.c_str());
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    logError("saved store: cannot keep a copy of the damaged %s: %s", path.c_str(), std::strerror(errno));
+}
+
+// The key must come back exactly from the file, which is XML 1.0: no NUL, no other control
+// character but tab, line feed and carriage return, valid UTF-8 only.
 bool isStorableKey(std::string_view key) {
-    return !key.empty() && key.find('\0') == std::string_view::npos;
+    return !key.empty() && isXmlText(key);
+}
+
+void logRefused(const StoreParse& parse, const std::string& path) {
+    if (parse.refused > 0)
+        logWarning("saved store: left out %zu entries of %s that cannot be kept exactly", parse.refused,
+                   path.c_str());
 }
 
 } // namespace
@@ -145,10 +182,17 @@ void UserDefault::load() {
     // A temporary file left by a write that never finished holds nothing that was promised.
     ::unlink((path_ + kTemporarySuffix).c_str());
 
+    std::error_code ec;
+    if (std::filesystem::is_directory(path_, ec)) {
+        logError("saved store: %s is a folder, not a store file: nothing can be read or kept there",
+                 path_.c_str());
+        return;
+    }
     auto current = readText(path_);
     StoreParse parsed;
     if (current) {
         parsed = parseStoreText(*current);
+        logRefused(parsed, path_);
         if (parsed.intact) {
             entries_ = std::move(parsed.entries);
             fileIsGood_ = true;
@@ -158,14 +202,19 @@ void UserDefault::load() {
     auto backup = readText(path_ + kBackupSuffix);
     if (!current && !backup)
         return; // a first start
-    if (backup)
-        entries_ = parseStoreText(*backup).entries;
+    if (backup) {
+        StoreParse previous = parseStoreText(*backup);
+        logRefused(previous, path_ + kBackupSuffix);
+        entries_ = std::move(previous.entries);
+    }
     size_t fromBackup = entries_.size();
     // What is readable in the newer file wins over the older copy.
     for (auto& [key, entry] : parsed.entries)
         entries_.insert_or_assign(key, std::move(entry));
     logWarning("saved store: %s is %s; recovered %zu entries from it and %zu from the previous copy",
                path_.c_str(), current ? "damaged" : "missing", parsed.entries.size(), fromBackup);
+    if (current)
+        keepDamagedCopy(path_);
     save();
 }
 

@@ -5,7 +5,8 @@
 // flushed to disk and renamed over the store file; the folder is flushed too. The copy that was
 // good before the write stays beside it ("UserDefault.xml.bak"), so a store file damaged later
 // (cut short, overwritten with garbage) is read for what is readable and completed from that
-// copy; the damage is reported in the log. Reads never create a key. Main thread only.
+// copy; the damage is reported in the log, and the damaged file is kept beside the repaired
+// one ("UserDefault.xml.damaged-<UTC time>"). Reads never create a key. Main thread only.
 //
 // Values that belong together go through a CommitScope: while one is alive, writes collect in
 // memory (reads see them) and the outermost scope writes them in one durable write when it
@@ -24,6 +25,7 @@ public:
     static constexpr const char* kFileName = "UserDefault.xml";
     static constexpr const char* kBackupSuffix = ".bak";
     static constexpr const char* kTemporarySuffix = ".tmp";
+    static constexpr const char* kDamagedSuffix = ".damaged-";
 
     // The engine-wide store. Until open() is called it opens the default folder on first use.
     static UserDefault& getInstance();

@@ -1,7 +1,5 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/runtime/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() {
@@ -9,9 +7,7 @@ Layer* Layer::create() {
 }
 
 bool Layer::init() {
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    coverDesignArea();
     return true;
 }
 

@@ -217,6 +217,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
+void Node::coverDesignArea() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(director()->getWinSize());
+}
+
 void Node::setScale(float scale) {
     setScale(scale, scale);
 }

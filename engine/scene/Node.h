@@ -62,7 +62,8 @@ public:
     Node* getChildByName(const std::string& name) const;
     // In order. Reordering and removals are applied lazily, when the children are next read,
     // so a frame that moves or removes many of them pays one pass and one sort, not one per
-    // change.
+    // change. The list stays valid until the next change; a child removed during a walk over
+    // it leaves a null in its place until the next read.
     const std::vector<Node*>& getChildren() const { return children_.ordered(); }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -198,6 +199,9 @@ public:
     bool init() { return true; }
 
 protected:
+    // As large as the design area, placed by its lower-left corner, scaled and rotated about
+    // its centre: what scenes and layers start as.
+    void coverDesignArea();
     // Where the transform caches become stale; subclasses that move vertices may hook in.
     void markTransformDirty() {
         transformDirty_ = true;

@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/runtime/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() {
@@ -9,9 +7,7 @@ Scene* Scene::create() {
 }
 
 bool Scene::init() {
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    coverDesignArea();
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/platform/Dictionary.h"
 #include "engine/platform/TextureCache.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,14 @@ const Value* find(const ValueMap& map, const char* key) {
 float number(const ValueMap& map, const char* key) {
     const Value* v = find(map, key);
     return v ? v->asFloat() : 0.0f;
+}
+
+// Every comparison with NaN is false, so a bounds check alone lets one through.
+bool allFinite(std::initializer_list<float> numbers) {
+    for (float n : numbers)
+        if (!std::isfinite(n))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -72,7 +82,11 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& list, Textu
         Rect rect(number(f, "x"), number(f, "y"), isRotated ? h : w, isRotated ? w : h);
         Vec2 offset(number(f, "offsetX"), number(f, "offsetY"));
         Size original(number(f, "sourceWidth"), number(f, "sourceHeight"));
-        if (original.width <= 0 || original.height <= 0)
+        if (!allFinite({rect.origin.x, rect.origin.y, w, h, offset.x, offset.y})) {
+            logWarning("Frame %s has a number that is not finite", name.c_str());
+            continue;
+        }
+        if (!allFinite({original.width, original.height}) || original.width <= 0 || original.height <= 0)
             original = Size(w, h);
         // A rectangle outside the picture would read past its pixels' meaning: skip it.
         if (rect.size.width <= 0 || rect.size.height <= 0 || rect.minX() < 0 || rect.minY() < 0 ||

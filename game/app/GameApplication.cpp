@@ -2,6 +2,7 @@
 
 #include "app/DayScenes.h"
 #include "app/SceneLoading.h"
+#include "app/StartResources.h"
 #include "app/Utils.h"
 #include "data/GameControl.h"
 #include "engine/base/Log.h"
@@ -39,6 +40,11 @@ bool GameApplication::applicationDidFinishLaunching() {
                                       static_cast<engine::ResolutionPolicy>(resolutionPolicy));
     M_VisibleSize = director->getVisibleSize();
 
+    if (std::vector<std::string> missing = MissingStartResources(); !missing.empty()) {
+        for (const std::string& name : missing)
+            engine::logError("Cannot start: the resource %s is missing or unreadable", name.c_str());
+        return false;
+    }
     Utils::initRandomSeed();
     RegisterDayScenes();
     director->runWithScene(SceneLoading::scene());

@@ -1,6 +1,7 @@
 // The game's application object. Launch makes (or reuses) the view, fixes the frame rate and
 // the design resolution (1180 x 720 shown whole on screens narrower than 1.64 : 1, otherwise
-// 720 high with the screen's width), seeds the random generator and runs the first scene.
+// 720 high with the screen's width), seeds the random generator and runs the first scene;
+// without the resources it cannot start (StartResources.h) it logs them and returns false.
 // Background stops the frame loop and pauses the sound; foreground resumes them and clears a
 // payment wait shield left on screen by an interrupted purchase.
 #pragma once

@@ -65,8 +65,14 @@ void SceneLoadingData::CreateGameData() {
     UserDefault& store = UserDefault::getInstance();
     if (store.getBoolForKey(SaveKeys::kSelvarineSaveData, false))
         return;
+    // A saved money value means an earlier game whose marker was lost with a damaged part of
+    // the file: that is no first start, and the money stays.
+    auto money = store.entries().find(SaveKeys::kGameMoneyValue);
+    const bool hasMoney = money != store.entries().end() && money->second.kind == StoreEntry::Kind::Int;
+    GameControl::DataInfoCommitScope together;
     store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
-    GameControl::SetIntDataInfoValue(SaveKeys::kGameMoneyValue, 0, kNoId, kNoId, kNoId);
+    if (!hasMoney)
+        GameControl::SetIntDataInfoValue(SaveKeys::kGameMoneyValue, 0, kNoId, kNoId, kNoId);
 }
 
 void SceneLoadingData::InitHomeUI() {

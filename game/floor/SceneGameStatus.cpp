@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "floor/SceneGame.h"
 #include "host/GameControlHost.h"
+#include "kitchen/FrameName.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
 #include "ui/GameControlSprites.h"
@@ -17,7 +18,6 @@
 #include "ui/TextTables.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -127,12 +127,6 @@ constexpr Vec2 kMoveNodeTarget{947, 686};
 constexpr float kFlightEaseRate = 0.7f;
 constexpr float kParticleLinger = 0.5f;
 
-std::string formatted(const char* format, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // A "+n" text that rises and vanishes.
 void floatAmount(Node* parent, int z, const Vec2& position, int amount, int fontSize, const Color4B& colour,
                  const Color4B& outline) {
@@ -176,7 +170,7 @@ void SceneGameStatus::InitStatusBar() {
     InitClock();
     const int buff = DataStructGameScene.BuffKind;
     if (buff >= 0 && buff < kBuffKindCount)
-        GameControl::CreateSpriteWith(formatted(kBuffLogo, buff), this, kBuffZOrder, kBuffPosition, 1.0f,
+        GameControl::CreateSpriteWith(FrameName(kBuffLogo, buff), this, kBuffZOrder, kBuffPosition, 1.0f,
                                       kCentre);
     else if (buff != kNoId)
         logWarning("status bar: no logo for story effect %d", buff);

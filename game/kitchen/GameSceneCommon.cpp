@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "kitchen/FrameName.h"
+#include "kitchen/KitchenInput.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlTouch.h"
 #include "ui/McAnimation.h"
@@ -72,7 +73,8 @@ void GameSceneCommon::InitCreateInfo(SceneGame* scene, EnumSceneHouseId id) {
 }
 
 void GameSceneCommon::CreateGameSceneTable() {
-    const std::string file = FrameName(kTablePicture, static_cast<int>(SceneId), DataGoodsInfo.RestaurantLevel);
+    const std::string file =
+        FrameName(kTablePicture, static_cast<int>(SceneId), KitchenInput::RestaurantLevel());
     TableNode = GameControl::CreateSprite(file, this, kTableZOrder, kTablePosition, 1.0f, kCentre);
 }
 
@@ -100,7 +102,8 @@ void GameSceneCommon::InitGoodsIndex(GoodsInfoStruct* g, int i, const char* fram
                                      const Vec2& touchPos, const Size& touchScale, int zAdd) {
     if (i < 0 || i >= GoodsInfoStruct::kItemCount)
         return;
-    g->ItemSprite[i] = GameControl::CreateSpriteWith(frame, TableNode, kMainZOrder + zAdd, pos, 1.0f, kCentre);
+    g->ItemSprite[i] =
+        GameControl::CreateSpriteWith(frame, TableNode, kMainZOrder + zAdd, pos, 1.0f, kCentre);
     g->ItemTouch[i] = AddTouchRect(touchPos, touchScale);
 }
 
@@ -136,18 +139,19 @@ void GameSceneCommon::CreateProgressTimer(int kind, Node* holder, float d, float
     if (holder->getScaleX() == 1.0f)
         holder->setScale(s);
     const BarWords& words = kBarWords[kind >= 0 && kind < kBarKindCount ? kind : 0];
-    Sprite* background =
-        GameControl::CreateSpriteWith(BarFrame(words.background), holder, kBarPartZOrder, {0, 0}, 1.0f, kCentre);
+    Sprite* background = GameControl::CreateSpriteWith(BarFrame(words.background), holder, kBarPartZOrder,
+                                                       {0, 0}, 1.0f, kCentre);
     ProgressTimer* timer =
         GameControl::CreateProgressTimer(BarFrame(words.filling), kRadialTimer, kBarCentre, false);
     if (timer)
         background->addChild(timer, kBarPartZOrder);
-    GameControl::CreateSpriteWith(BarFrame(words.logo), background, kBarLogoZOrder, kBarCentre, 1.0f, kCentre);
+    GameControl::CreateSpriteWith(BarFrame(words.logo), background, kBarLogoZOrder, kBarCentre, 1.0f,
+                                  kCentre);
     if (!timer)
         return;
     auto pulse = [holder, s] {
-        holder->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseStep, s - kPulseDepth),
-                                                                 ScaleTo::create(kPulseStep, s + kPulseDepth))));
+        holder->runAction(RepeatForever::create(Sequence::create(
+            ScaleTo::create(kPulseStep, s - kPulseDepth), ScaleTo::create(kPulseStep, s + kPulseDepth))));
     };
     switch (kind) {
     case 0:
@@ -218,14 +222,16 @@ void GameSceneCommon::FoodCookingCompleteMain(GoodsInfoStruct* g, int a, std::fu
     const float k = KeepTime(a);
     CreateProBarTimerFunc(1, a, 0, k, BarScale);
     if (g->MainTouch)
-        g->MainTouch->runAction(Sequence::create(DelayTime::create(k * 0.5f), CallFunc::create(std::move(next))));
+        g->MainTouch->runAction(
+            Sequence::create(DelayTime::create(k * 0.5f), CallFunc::create(std::move(next))));
 }
 
 void GameSceneCommon::FoodCookingRedBlinkMain(GoodsInfoStruct* g, int a, std::function<void()> next) {
     const float k = KeepTime(a);
     CreateProBarTimerFunc(3, a, 0, k, BarScale);
     if (g->MainTouch)
-        g->MainTouch->runAction(Sequence::create(DelayTime::create(k * 0.5f), CallFunc::create(std::move(next))));
+        g->MainTouch->runAction(
+            Sequence::create(DelayTime::create(k * 0.5f), CallFunc::create(std::move(next))));
 }
 
 bool GameSceneCommon::FoodCookingRedBadMain(GoodsInfoStruct* g, int a) {

@@ -99,7 +99,9 @@ protected:
     float CookTimeRate = 1.0f;
     bool SparkleSoundPending = true;
 
+    // A touch rectangle on the table.
+    engine::Sprite* AddTouchRect(const engine::Vec2& pos, const engine::Size& scale);
+
 private:
     bool CountTrashTap(int& taps);
-    engine::Sprite* AddTouchRect(const engine::Vec2& pos, const engine::Size& scale);
 };

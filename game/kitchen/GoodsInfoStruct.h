@@ -16,8 +16,8 @@ struct GoodsInfoStruct {
     int ItemTrashTaps[kItemCount] = {};
     engine::Sprite* ItemSprite[kItemCount] = {};
     engine::Node* ItemTouch[kItemCount] = {};
-    engine::Node* ItemExtra[kItemCount] = {};             // the lid animation of a stove slot
-    int ItemDish[kItemCount] = {-1, -1, -1, -1, -1, -1};   // dish id, or dessert kind on its plate
+    engine::Node* ItemExtra[kItemCount] = {};            // the lid animation of a stove slot
+    int ItemDish[kItemCount] = {-1, -1, -1, -1, -1, -1}; // dish id, or dessert kind on its plate
 
     engine::Sprite* MainSprite = nullptr;
     engine::Node* MainTouch = nullptr; // the station's timers run as actions on this node

@@ -1,14 +1,32 @@
 #include "CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+constexpr const char* kWriteProbeName = ".selvarine-write-check";
+
+// Permissions alone do not tell (a read-only disk, a folder of another user, root): the folder
+// is writable when a file can be made in it.
+std::string folderWriteProblem(const std::string& dir) {
+    const std::string probe = (std::filesystem::path(dir) / kWriteProbeName).string();
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
 
 constexpr int kMaxFrameSide = 16384;
 
@@ -54,6 +72,8 @@ std::string saveFolderProblem(const std::string& dir) {
     if (error || !std::filesystem::is_directory(dir, error))
         return "the save folder " + dir + " cannot be made" +
                (error ? ": " + error.message() : std::string());
+    if (std::string problem = folderWriteProblem(dir); !problem.empty())
+        return "the save folder " + dir + " cannot be written: " + problem;
     return {};
 }
 

@@ -41,7 +41,8 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]);
 // run would still look like a success.
 std::string resourcesFolderProblem(const std::string& dir);
 
-// Empty when the save folder `dir` is a folder or could be made one, else what is wrong. A
+// Empty when the save folder `dir` is a folder (or could be made one) that a file can be
+// written in, else what is wrong. A
 // game that cannot keep its save must not start as if it could: the progress would be lost.
 std::string saveFolderProblem(const std::string& dir);
 

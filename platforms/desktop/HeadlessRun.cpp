@@ -48,8 +48,11 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     Director* director = Director::getInstance();
     HeadlessDriver driver(options.frameSize);
     director->setRenderer(hooks.renderer);
-    if (hooks.launch)
-        hooks.launch(options);
+    if (hooks.launch && !hooks.launch(options)) {
+        errors << "selvarine: the game cannot start with the resources it has (see the errors above)\n";
+        director->reset();
+        return 2;
+    }
     seedRandomAfterStartUp(options.seed);
 
     if (!options.frames)

@@ -13,8 +13,9 @@ class Renderer;
 }
 
 struct HeadlessHooks {
-    // Starts the game: creates the application object and runs its first scene.
-    std::function<void(const DriverOptions&)> launch;
+    // Starts the game: creates the application object and runs its first scene. False when
+    // the game cannot start (it has logged why).
+    std::function<bool(const DriverOptions&)> launch;
     // Draws the frames when set (a software renderer); needed for screenshots.
     engine::Renderer* renderer = nullptr;
     // Writes the last frame as PNG; returns an error message, empty on success.
@@ -22,5 +23,5 @@ struct HeadlessHooks {
 };
 
 // Returns the process exit code: 0 on success, 1 when an output cannot be written, 2 for
-// bad input (script, options). Messages go to `errors`.
+// bad input (script, options) or a game that cannot start. Messages go to `errors`.
 int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::ostream& errors);

@@ -24,10 +24,10 @@ constexpr engine::Size kWindowSize{1280, 720};
 std::unique_ptr<GameApplication> application;
 
 // The view already exists (the driver's or the window's); launch reuses it.
-void launchGame(const DriverOptions&) {
+bool launchGame(const DriverOptions&) {
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
-    application->applicationDidFinishLaunching();
+    return application->applicationDidFinishLaunching();
 }
 
 int runHeadlessGame(const DriverOptions& options) {
@@ -58,8 +58,7 @@ int runWindowedGame(const DriverOptions& options) {
         // says so at once, not after the audio library's complaints. Headless runs keep the
         // silent recording engine.
         engine::SdlMixerAudioEngine::install();
-        launchGame(options);
-        return true;
+        return launchGame(options);
     });
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();

@@ -191,6 +191,42 @@ TEST_F(UserDefaultTest, NextStartAfterAFault) {
     }
 }
 
+// The repair replaces the damaged file: the damaged one is kept beside it, byte for byte.
+TEST_F(UserDefaultTest, ADamagedFileIsKeptBesideItsRepair) {
+    const std::string whole = storeText("    <int name=\"A\" value=\"1\" />\n");
+    const std::string damaged = whole.substr(0, whole.find("</map>")); // the end is lost
+    dir_.write(kStoreFile, damaged);
+    LogCapture log;
+    UserDefault& store = start();
+    EXPECT_EQ(store.getIntegerForKey("A", -1), 1);
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        if (entry.path().filename().string().rfind(kStoreFile + UserDefault::kDamagedSuffix, 0) == 0)
+            copies.push_back(entry.path().filename().string());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(dir_.read(copies[0]), damaged);
+    EXPECT_TRUE(log.contains("the damaged file is kept as " + dir_.file(copies[0])));
+    EXPECT_TRUE(parseStoreText(dir_.read(kStoreFile)).intact);
+    // A second damage in the same second keeps its own copy.
+    dir_.write(kStoreFile, "garbage");
+    start();
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        count += entry.path().filename().string().rfind(kStoreFile + UserDefault::kDamagedSuffix, 0) == 0;
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(dir_.read(copies[0]), damaged);
+}
+
+TEST_F(UserDefaultTest, AStorePathThatIsAFolderIsNamedNotTakenForAFirstStart) {
+    std::filesystem::create_directory(dir_.file(kStoreFile));
+    LogCapture log;
+    UserDefault& store = start();
+    EXPECT_TRUE(log.contains(dir_.file(kStoreFile) + " is a folder, not a store file"));
+    store.setIntegerForKey("A", 1);
+    EXPECT_TRUE(log.contains("cannot replace")); // and the write says so too
+    EXPECT_EQ(store.getIntegerForKey("A", 0), 1);
+}
+
 // Whatever the length a store file is cut to, nothing older than the previous copy comes back.
 TEST_F(UserDefaultTest, EveryTruncationReadsTheNewestWholeValues) {
     {

@@ -1,4 +1,5 @@
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Dictionary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -7,6 +8,8 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace engine;
 using testing_support::solidImage;
@@ -90,4 +93,30 @@ TEST_F(SpriteFrameCacheTest, UsesTheTextureGivenAndSkipsFramesOutsideIt) {
     EXPECT_EQ(cache.getSpriteFrameByName("A/out.png"), nullptr);
     EXPECT_FALSE(cache.addSpriteFramesWithFile("A/absent.plist", texture));
     EXPECT_FALSE(cache.addSpriteFramesWithFile("A/list.plist", nullptr)) << "its own texture is missing";
+}
+
+// Every comparison with NaN is false: without a finiteness check such frames pass as inside.
+TEST_F(SpriteFrameCacheTest, FramesWithNumbersThatAreNotFiniteAreSkipped) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    ValueMap frames;
+    frames["good"] = frameEntry(0, 0, 4, 4, false, 0, 0, 4, 4);
+    frames["x"] = ValueMap{{"x", nan}, {"y", 0}, {"width", 4}, {"height", 4}};
+    frames["width"] = ValueMap{{"x", 0}, {"y", 0}, {"width", nan}, {"height", 4}};
+    frames["height"] = ValueMap{{"x", 0}, {"y", 0}, {"width", 4}, {"height", inf}};
+    frames["offset"] = frameEntry(0, 0, 4, 4, false, nan, 0, 4, 4);
+    ValueMap source = frameEntry(0, 0, 4, 4, false, 0, 0, 4, 4);
+    source["sourceWidth"] = nan;
+    frames["source"] = source;
+    Texture* texture = Texture::create(solidImage(8, 8, {255, 255, 255, 255}));
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    LogCapture log;
+    ASSERT_TRUE(cache.addSpriteFramesWithDictionary(ValueMap{{"frames", frames}}, texture));
+    EXPECT_NE(cache.getSpriteFrameByName("good"), nullptr);
+    for (const char* skipped : {"x", "width", "height", "offset"})
+        EXPECT_EQ(cache.getSpriteFrameByName(skipped), nullptr) << skipped;
+    EXPECT_EQ(log.count("not finite"), 4u);
+    // A source size that is no size falls back to the frame's own, as a missing one does.
+    ASSERT_NE(cache.getSpriteFrameByName("source"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrameByName("source")->getOriginalSize().width, 4);
 }

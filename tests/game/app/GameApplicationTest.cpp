@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
@@ -27,6 +28,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class GameApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
+        engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES}); // what launch checks
         Director::getInstance()->reset();
         auto audio = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = audio.get();
@@ -37,6 +40,7 @@ protected:
         Director::getInstance()->reset();
         engine::Application::setViewFactory(nullptr);
         engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
+        engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
     }
 
     void launchOn(Size frame) {
@@ -60,6 +64,7 @@ protected:
     testing_support::SaveSandbox save_; // the first scene reads the saved language and flags
     std::unique_ptr<GameApplication> app_;
     engine::RecordingAudioEngine* audio_ = nullptr;
+    std::vector<std::string> savedSearchPaths_;
 };
 
 } // namespace

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class Home : public GameScenario {
@@ -136,6 +139,22 @@ TEST_F(Home, AFirstStartHasNoMoneyAndTheNextKeepsWhatWasSaved) {
     ASSERT_NE(goHome(), nullptr);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 1234);
     EXPECT_EQ(store().getIntegerForKey(SaveKeys::kGameMoneyValue, -1), 1234);
+}
+
+// A store file cut short with no previous copy: the money's line survived, the marker's (later
+// in the file) did not. That is an earlier game, not a first start.
+TEST_F(Home, ASaveThatLostItsMarkerKeepsItsMoney) {
+    ASSERT_NE(goHome(), nullptr);
+    store().setIntegerForKey(SaveKeys::kGameMoneyValue, 4321);
+    quit();
+    const std::string file = (save().folder() / engine::UserDefault::kFileName).string();
+    const std::string whole = save().fileText();
+    std::filesystem::remove(file + engine::UserDefault::kBackupSuffix);
+    std::ofstream(file, std::ios::trunc) << whole.substr(0, whole.find(SaveKeys::kSelvarineSaveData));
+    ASSERT_NE(goHome(), nullptr);
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 4321);
+    EXPECT_EQ(store().getIntegerForKey(SaveKeys::kGameMoneyValue, -1), 4321);
+    EXPECT_TRUE(store().getBoolForKey(SaveKeys::kSelvarineSaveData, false));
 }
 
 TEST_F(Home, TheHomeMusicStartsOnlyWhenTheCallerAsks) {

@@ -100,6 +100,41 @@ TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
     EXPECT_EQ(game_->StatusBar->getChildrenCount(), children);
 }
 
+// On days 1 to 3 the kitchen sets TeachRunning: one customer at 2 s with the tutorial's dish
+// and no countdown, and no clock, until the tutorial lets the day go on.
+TEST_F(DayStart, ATutorialDayHoldsTheCustomersAndTheClockUntilTheTutorialLetsGo) {
+    FloorScenario::DayStart start;
+    start.day = 2;
+    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(game_->TeachRunning);
+    game_->TeachDishId = 1;
+    advanceToDaySecond(2.05);
+    EXPECT_FALSE(customer(0)->IsFree);
+    ASSERT_TRUE(waitForOrder(0, 5));
+    harness().advance(1);
+    EXPECT_EQ(need(0)->NeedMenu->FoodNum, 1);
+    EXPECT_EQ(need(0)->NeedMenu->FoodId[0], 1);
+    EXPECT_FALSE(need(0)->isScheduled(PeopleNeedFood::kTickKey)) << "no countdown";
+    advanceToDaySecond(30);
+    EXPECT_FALSE(game_->DayEnd);
+    EXPECT_FLOAT_EQ(game_->StatusBar->ClockBar->getPercentage(), 100);
+    EXPECT_TRUE(customer(1)->IsFree) << "nobody else comes";
+
+    game_->TeachRunning = false;
+    game_->TeachEndPeopleCreate();
+    game_->StatusBar->TeachAutoTime(true);
+    const double clockStart = harness().elapsedSeconds();
+    harness().advance(2.95f);
+    EXPECT_TRUE(customer(1)->IsFree);
+    harness().advance(0.1f);
+    EXPECT_FALSE(customer(1)->IsFree) << "the regular arrivals start 3 s later";
+    const double clockEnd = clockStart + SceneGoodsInfoData.DayTimeSec - 8;
+    harness().advance(static_cast<float>(clockEnd - 0.03 - harness().elapsedSeconds()));
+    EXPECT_FALSE(game_->DayEnd);
+    harness().advance(0.06f);
+    EXPECT_TRUE(game_->DayEnd) << "the late clock runs 8 s short";
+}
+
 TEST_F(DayStart, DeveloperButtonsShowOnlyInDeveloperMode) {
     const char* end = "SceneGame/Developer_UI/Btn_End.png";
     ASSERT_NE(startDay(), nullptr);

@@ -80,11 +80,12 @@ TEST_F(Serving, TwoLinesWithTheSameDishAreServedInLineOrder) {
     EXPECT_EQ(need(0)->NeedMenu->FoodId[1], -1);
 }
 
-// Seed 11 gives the first customer three different dishes (checked below).
+// Seed 12 gives the first customer three different dishes (checked below; the kitchen's sparkles
+// and smoke draw from the same generator).
 TEST_F(Serving, AnAbandonedOrderCostsItsOpenDishAndPaysTheServedOnesThroughTheCoins) {
     DayStart start;
     start.fullOrders = true;
-    start.seed = 11;
+    start.seed = 12;
     ASSERT_NE(startDay(start), nullptr);
     ASSERT_TRUE(waitForCountdown(0, 12));
     const int* dishes = need(0)->NeedMenu->FoodId;

@@ -96,8 +96,8 @@ TEST_F(GameSceneCommonTest, KeepNineGivesFourAndAHalfYellowFourAndAHalfRedThenBu
     startFullChain(burnt);
     harness().advanceUntil([&] { return station().CookState == 1; }, 3);
     EXPECT_EQ(backgroundOf(holder()), "SceneGame/ProBar_UI/bar_bg_yellow.png");
-    const float yellowTime = secondsUntil(
-        [&] { return backgroundOf(holder()) == "SceneGame/ProBar_UI/bar_bg_red.png"; }, 10);
+    const float yellowTime =
+        secondsUntil([&] { return backgroundOf(holder()) == "SceneGame/ProBar_UI/bar_bg_red.png"; }, 10);
     EXPECT_NEAR(yellowTime, 4.5f, kFrame);
     EXPECT_EQ(station().CookState, 1);
     EXPECT_NEAR(secondsUntil([&] { return burnt; }, 10), 4.5f, kFrame);
@@ -158,8 +158,8 @@ TEST_F(GameSceneCommonTest, TrashTapsMustFallWithinTheResetWindow) {
         float gap;
         bool thrown;
     };
-    for (const Case& c : {Case{2, 0.3f, false}, Case{2, 0.2f, true}, Case{3, 0.15f, true},
-                          Case{3, 0.25f, false}}) {
+    for (const Case& c :
+         {Case{2, 0.3f, false}, Case{2, 0.2f, true}, Case{3, 0.15f, true}, Case{3, 0.25f, false}}) {
         SCOPED_TRACE(testing::Message() << c.taps << " taps " << c.gap << " s apart");
         PublicDataBase.TrashTapNum = c.taps;
         harness().advance(1); // earlier resets have fired

@@ -46,8 +46,8 @@ protected:
         audio_ = recording.get();
         engine::AudioEngine::setInstance(std::move(recording));
         harness_ = std::make_unique<HeadlessHarness>(engine::Size{1560, 720});
-        for (const char* sheet : {"SceneGame/SceneGameUIPlist.plist",
-                                  "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist.plist"})
+        for (const char* sheet :
+             {"SceneGame/SceneGameUIPlist.plist", "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist.plist"})
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet));
         engine::Scene* scene = engine::Scene::create();
         kitchen_ = BareKitchen::create();

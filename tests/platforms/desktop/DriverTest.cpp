@@ -152,6 +152,7 @@ TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                               panel);
         Director::getInstance()->runWithScene(scene);
+        return true;
     };
     std::ostringstream errors;
     EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
@@ -185,6 +186,22 @@ TEST_F(HeadlessRunTest, ASaveFolderIsMadeOrNamedAsTheProblem) {
         saveFolderProblem(path("file.txt")).find("the save folder " + path("file.txt") + " cannot be made"),
         std::string::npos);
     EXPECT_NE(saveFolderProblem(path("file.txt/save")).find("cannot be made"), std::string::npos);
+    // A folder that exists but takes no file (even for root): the same refusal before start.
+    EXPECT_NE(saveFolderProblem("/proc").find("the save folder /proc cannot be written: "),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(path("new/save"))) << "the write check leaves nothing behind";
+}
+
+TEST_F(HeadlessRunTest, AGameThatCannotStartEndsTheRunWithStatusTwo) {
+    DriverOptions options;
+    options.frames = 5;
+    options.dumpTreeFile = path("tree.json");
+    HeadlessHooks hooks;
+    hooks.launch = [](const DriverOptions&) { return false; };
+    std::ostringstream errors;
+    EXPECT_EQ(runHeadless(options, hooks, errors), 2);
+    EXPECT_NE(errors.str().find("the game cannot start"), std::string::npos) << errors.str();
+    EXPECT_FALSE(std::filesystem::exists(path("tree.json"))) << "no outputs of a run that never began";
 }
 
 TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
@@ -194,7 +211,7 @@ TEST_F(HeadlessRunTest, BadInputOrMissingScreenshotSupportFailsBeforeRunning) {
     options.inputFile = path("bad.txt");
     bool launched = false;
     HeadlessHooks hooks;
-    hooks.launch = [&](const DriverOptions&) { launched = true; };
+    hooks.launch = [&](const DriverOptions&) { return launched = true; };
     std::ostringstream errors;
     EXPECT_EQ(runHeadless(options, hooks, errors), 2);
     EXPECT_NE(errors.str().find("line 1: unknown phase 'press'"), std::string::npos) << errors.str();
@@ -228,6 +245,7 @@ TEST_F(HeadlessRunTest, WithoutAFrameCountItSaysSoAndAStopSignalEndsItWithItsOut
             },
             "count");
         Director::getInstance()->runWithScene(scene);
+        return true;
     };
     std::ostringstream errors;
     EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();

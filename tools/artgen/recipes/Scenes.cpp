@@ -18,6 +18,22 @@ double down(const Canvas& c, double y) {
 
 // Counter places on the shelf, in the kitchen picture's game coordinates.
 constexpr Point kShelfPlaces[3] = {{704, 391}, {824, 398}, {944, 391}};
+// The stove's slots: pots stand there under the stove top, which is open above them.
+constexpr Point kStoveSlots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
+
+// A burner seen from above, centred on (x, y) of the picture.
+void stoveBurner(Canvas& c, double x, double y) {
+    c.ellipse(x, y + 4, 50, 30);
+    c.fill(hex(0x1a1a1e));
+    c.ellipse(x, y, 42, 24);
+    c.stroke(hex(0x8a8c93), 4);
+    for (int spoke = 0; spoke < 4; ++spoke) {
+        double a = spoke * M_PI / 4;
+        c.line(x - 40 * std::cos(a), y - 22 * std::sin(a), x + 40 * std::cos(a), y + 22 * std::sin(a),
+               hex(0x8a8c93), 3);
+    }
+    c.glow(x, y, 24, hex(0xff7a2a, 0.5));
+}
 
 struct LevelLook {
     Rgb counter, counterTrim, worktop, tile, accent;
@@ -119,6 +135,12 @@ ART_RECIPE(kitchen) {
     if (level == 2) {
         for (double x = 60; x < w; x += 160)
             sparkle(c, x, counterTop + 20, 5);
+    }
+    // The burners show through the open wells of the stove top.
+    for (const Point& slot : kStoveSlots) {
+        c.ellipse(slot.x, down(c, slot.y) + 6, 60, 44);
+        c.fill(hex(0x2f3238));
+        stoveBurner(c, slot.x, down(c, slot.y));
     }
 }
 
@@ -270,7 +292,6 @@ ART_RECIPE(stove) {
     int level = int(p.number("level"));
     double w = c.width(), h = c.height();
     // Picture centre is the stove's place (1124, 178); burners sit under the stove slots.
-    const Point slots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
     const Rgb top = level == 2 ? hex(0x3a3a44) : hex(0x2f3238);
     c.dropShadow(w / 2, h - 14, w / 2, 14);
@@ -280,18 +301,19 @@ ART_RECIPE(stove) {
     c.shade(body, 3.5, 0.25);
     c.polygon({{30, h - 40}, {w - 26, h - 40}, {w - 70, 20}, {16, 20}});
     c.shade(top, 2.5, 0.1);
-    for (const Point& slot : slots) {
+    // Open wells over the slots: the pots (drawn below the stove top) and the burners of the
+    // kitchen picture show through them.
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    for (const Point& slot : kStoveSlots) {
         double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y + 4, 50, 30);
-        c.fill(hex(0x1a1a1e));
-        c.ellipse(x, y, 42, 24);
-        c.stroke(hex(0x8a8c93), 4);
-        for (int spoke = 0; spoke < 4; ++spoke) {
-            double a = spoke * M_PI / 4;
-            c.line(x - 40 * std::cos(a), y - 22 * std::sin(a), x + 40 * std::cos(a), y + 22 * std::sin(a),
-                   hex(0x8a8c93), 3);
-        }
-        c.glow(x, y, 24, hex(0xff7a2a, 0.5));
+        c.ellipse(x, y + 6, 60, 44);
+        c.fill(hex(0x000000));
+    }
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+    for (const Point& slot : kStoveSlots) {
+        double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
+        c.ellipse(x, y + 6, 60, 44);
+        c.stroke(body.darker(0.3), 4);
     }
     c.roundRect(24, h - 36, w - 44, 24, 8);
     c.shade(level == 2 ? gold : body.darker(0.15), 2.5);

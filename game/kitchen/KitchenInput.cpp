@@ -1,0 +1,60 @@
+#include "kitchen/KitchenInput.h"
+
+#include "data/GameRecords.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Items per batch each appliance has places and pictures for: rice servings, gruel servings,
+// stove slots, bamboo baskets, cups, mango pieces, ice scoops, dessert pieces.
+struct Range {
+    int low, high;
+};
+constexpr std::array<Range, 8> kKitsSumRange{
+    {{1, 5}, {1, 5}, {0, 3}, {1, 5}, {1, 3}, {1, 3}, {1, 9}, {1, 3}}};
+
+int Clamped(const char* what, int id, int value, int low, int high) {
+    const int valid = std::clamp(value, low, high);
+    if (valid != value)
+        engine::logWarning("Kitchen %s %d: %d out of range, using %d", what, id, value, valid);
+    return valid;
+}
+
+int TierOf(const char* what, const int* tiers, int id) {
+    if (id < 0 || id >= kGoodsArraySize)
+        return 0;
+    return Clamped(what, id, tiers[id], 0, KitchenInput::kMaxTier);
+}
+
+} // namespace
+
+int KitchenInput::RestaurantLevel() {
+    return Clamped("restaurant level", 0, DataGoodsInfo.RestaurantLevel, 0, kMaxRestaurantLevel);
+}
+
+int KitchenInput::FoodTier(int food) {
+    return TierOf("food tier", SceneGoodsInfoData.FoodsTextureLv, food);
+}
+
+int KitchenInput::KitTier(int appliance) {
+    return TierOf("appliance tier", SceneGoodsInfoData.KitsTextureLv, appliance);
+}
+
+int KitchenInput::DecorTier(int decoration) {
+    return TierOf("decoration tier", SceneGoodsInfoData.DecorTextureLv, decoration);
+}
+
+int KitchenInput::KitsSum(int appliance) {
+    if (appliance < 0 || appliance >= static_cast<int>(kKitsSumRange.size()))
+        return 0;
+    const Range range = kKitsSumRange[appliance];
+    return Clamped("places of appliance", appliance, DataGoodsInfo.KitsInfo[appliance].KitsSum, range.low,
+                   range.high);
+}
+
+bool KitchenInput::Tool(int tool) {
+    return tool >= 0 && tool < kToolCount && SceneGoodsInfoData.ToolOwned[tool];
+}
