@@ -95,6 +95,7 @@ constexpr const char* kMovieLogo = "PublicRes/Movie_Logo.png";
 constexpr Vec2 kMovieLogoPosition{73, 64};
 constexpr Vec2 kVideoTextPosition{173, 64};
 constexpr const char* kAmountFont = "Fonts_Sea";
+constexpr int kAmountFontSize = 46;
 constexpr float kButtonScale = 0.65f;
 constexpr float kDemandButtonScale = 0.6f;
 constexpr Vec2 kLeftOfTwo{479, 24};
@@ -233,6 +234,10 @@ void ScenePlot::SetPlate(Sprite*& plate, const char* picture, const Vec2& positi
 
 // The hero stands on the left as she is; a visitor on the left faces right, a little lower.
 void ScenePlot::SetPortrait(Sprite* portrait, int speaker, int expression, bool left) {
+    if (speaker < 0 || speaker >= PlotChapter::kCharacterCount) {
+        logWarning("story: no portrait for character %d", speaker);
+        return;
+    }
     portrait->setSpriteFrame(formatted(kPortraitFormat, speaker, expression));
     if (!left) {
         portrait->setPosition(kPortraitPosition[speaker]);
@@ -247,28 +252,35 @@ void ScenePlot::SetPlotChat(int speaker, int side) {
     // No tap may start another line before this one is typed.
     InputEnabled = false;
     const int expression = Chapter.Expression[std::clamp(LineIndex, 0, PlotChapter::kMaxLines - 1)];
-    if (side != 0) {
-        NameLeft->setVisible(false);
-        SetPlate(NameRight, kPlateOther, kRightPlatePosition, speaker, kOtherNamePosition);
-        SetPortrait(PortraitRight, speaker, expression, false);
-        PortraitLeft->setColor(kSilentGrey);
-        PortraitRight->setColor(kSpeakingWhite);
-    } else {
-        if (speaker == kHero)
-            SetPlate(NameLeft, kPlateMain, kLeftMainPlatePosition, kHero, kMainNamePosition);
-        else
-            SetPlate(NameLeft, kPlateOther, kLeftOtherPlatePosition, speaker, kOtherNamePosition);
-        NameRight->setVisible(false);
-        SetPortrait(PortraitLeft, speaker, expression, true);
-        PortraitLeft->setColor(kSpeakingWhite);
-        PortraitRight->setColor(kSilentGrey);
-    }
+    if (side != 0)
+        ShowSpeakerRight(speaker, expression);
+    else
+        ShowSpeakerLeft(speaker, expression);
     if (LineIndex > 0) {
         SetPlotChatInfo();
         return;
     }
     runAction(Sequence::create(DelayTime::create(kFirstLineDelay),
                                CallFunc::create([this] { SetPlotChatInfo(); })));
+}
+
+void ScenePlot::ShowSpeakerRight(int speaker, int expression) {
+    NameLeft->setVisible(false);
+    SetPlate(NameRight, kPlateOther, kRightPlatePosition, speaker, kOtherNamePosition);
+    SetPortrait(PortraitRight, speaker, expression, false);
+    PortraitLeft->setColor(kSilentGrey);
+    PortraitRight->setColor(kSpeakingWhite);
+}
+
+void ScenePlot::ShowSpeakerLeft(int speaker, int expression) {
+    if (speaker == kHero)
+        SetPlate(NameLeft, kPlateMain, kLeftMainPlatePosition, kHero, kMainNamePosition);
+    else
+        SetPlate(NameLeft, kPlateOther, kLeftOtherPlatePosition, speaker, kOtherNamePosition);
+    NameRight->setVisible(false);
+    SetPortrait(PortraitLeft, speaker, expression, true);
+    PortraitLeft->setColor(kSpeakingWhite);
+    PortraitRight->setColor(kSilentGrey);
 }
 
 void ScenePlot::TypeLabel(const std::string& table, const std::string& keyFormat, int id1, int id2, int id3,
@@ -321,49 +333,53 @@ Button* ScenePlot::AddEndButton(int slot, const char* picture, const Vec2& posit
 void ScenePlot::SetPlotBtnEndShow() {
     if (LineIndex < Chapter.LineCount)
         return;
-    const int amount = Chapter.EndAmount;
     switch (Chapter.EndKindValue) {
-    case PlotChapter::End_Gift: {
-        Button* get = AddEndButton(0, kGreenButton, kLeftOfTwo, kButtonScale, &ScenePlot::BtnGetMoneyFunc);
-        GameControl::CreateAddNodeColorText(get,
-                                            GameControl::GetNumLabel("+$" + std::to_string(amount),
-                                                                     kAmountFont,
-                                                                     GameControl::kButtonTextFontSize),
-                                            BtnColor_Green, GameControl::kButtonTextPosition);
-        Button* twice = AddEndButton(1, kBlueButton, kRightOfTwo, kButtonScale, &ScenePlot::BtnAdsDoubleFunc);
-        GameControl::CreateAddButtonText(twice, BtnColor_Blue, "DoubleMoney_Lang_%d", kVideoTextPosition,
-                                         GameControl::kButtonTextFontSize);
-        AddVideoLogo(twice);
+    case PlotChapter::End_Gift:
+        ShowGiftButtons();
         break;
-    }
-    case PlotChapter::End_Demand: {
-        Button* pay =
-            AddEndButton(0, kYellowButton, kLeftOfThree, kDemandButtonScale, &ScenePlot::BtnDockMoneyFunc);
-        GameControl::CreateAddNodeColorText(
-            pay,
-            GameControl::GetNumLabel("-$" + std::to_string(std::abs(static_cast<long long>(amount))),
-                                     kAmountFont, GameControl::kButtonTextFontSize),
-            BtnColor_Yellow, GameControl::kButtonTextPosition);
-        Button* free =
-            AddEndButton(1, kBlueButton, kMiddleOfThree, kDemandButtonScale, &ScenePlot::BtnAdsTrueFunc);
-        GameControl::CreateAddButtonText(free, BtnColor_Blue, "Free_Lang_%d", kVideoTextPosition,
-                                         GameControl::kButtonTextFontSize);
-        AddVideoLogo(free);
-        Button* refuse =
-            AddEndButton(2, kRedButton, kRightOfThree, kDemandButtonScale, &ScenePlot::BtnNoTrueFunc);
-        GameControl::CreateAddButtonText(refuse, BtnColor_Red, "NoTrue_Lang_%d");
+    case PlotChapter::End_Demand:
+        ShowDemandButtons();
         break;
-    }
-    case PlotChapter::End_Question: {
-        Button* yes = AddEndButton(0, kGreenButton, kLeftOfTwo, kButtonScale, &ScenePlot::BtnGoodFunc);
-        GameControl::CreateAddButtonText(yes, BtnColor_Green, "Text_Ok_Lang_%d");
-        Button* no = AddEndButton(1, kRedButton, kRightOfTwo, kButtonScale, &ScenePlot::BtnNoGoodFunc);
-        GameControl::CreateAddButtonText(no, BtnColor_Red, "Text_NoOk_Lang_%d");
+    case PlotChapter::End_Question:
+        ShowQuestionButtons();
         break;
-    }
     default:
         break;
     }
+}
+
+void ScenePlot::ShowGiftButtons() {
+    Button* get = AddEndButton(0, kGreenButton, kLeftOfTwo, kButtonScale, &ScenePlot::BtnGetMoneyFunc);
+    GameControl::CreateAddNodeColorText(
+        get, GameControl::GetNumLabel("+$" + std::to_string(Chapter.EndAmount), kAmountFont, kAmountFontSize),
+        BtnColor_Green, GameControl::kButtonTextPosition);
+    Button* twice = AddEndButton(1, kBlueButton, kRightOfTwo, kButtonScale, &ScenePlot::BtnAdsDoubleFunc);
+    GameControl::CreateAddButtonText(twice, BtnColor_Blue, "DoubleMoney_Lang_%d", kVideoTextPosition,
+                                     GameControl::kButtonTextFontSize);
+    AddVideoLogo(twice);
+}
+
+void ScenePlot::ShowDemandButtons() {
+    const std::string asked = "-$" + std::to_string(std::abs(static_cast<long long>(Chapter.EndAmount)));
+    Button* pay =
+        AddEndButton(0, kYellowButton, kLeftOfThree, kDemandButtonScale, &ScenePlot::BtnDockMoneyFunc);
+    GameControl::CreateAddNodeColorText(pay, GameControl::GetNumLabel(asked, kAmountFont, kAmountFontSize),
+                                        BtnColor_Yellow, GameControl::kButtonTextPosition);
+    Button* free =
+        AddEndButton(1, kBlueButton, kMiddleOfThree, kDemandButtonScale, &ScenePlot::BtnAdsTrueFunc);
+    GameControl::CreateAddButtonText(free, BtnColor_Blue, "Free_Lang_%d", kVideoTextPosition,
+                                     GameControl::kButtonTextFontSize);
+    AddVideoLogo(free);
+    Button* refuse =
+        AddEndButton(2, kRedButton, kRightOfThree, kDemandButtonScale, &ScenePlot::BtnNoTrueFunc);
+    GameControl::CreateAddButtonText(refuse, BtnColor_Red, "NoTrue_Lang_%d");
+}
+
+void ScenePlot::ShowQuestionButtons() {
+    Button* yes = AddEndButton(0, kGreenButton, kLeftOfTwo, kButtonScale, &ScenePlot::BtnGoodFunc);
+    GameControl::CreateAddButtonText(yes, BtnColor_Green, "Text_Ok_Lang_%d");
+    Button* no = AddEndButton(1, kRedButton, kRightOfTwo, kButtonScale, &ScenePlot::BtnNoGoodFunc);
+    GameControl::CreateAddButtonText(no, BtnColor_Red, "Text_NoOk_Lang_%d");
 }
 
 bool ScenePlot::onTouchBegan(Touch*, Event*) {

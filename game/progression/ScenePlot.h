@@ -107,10 +107,15 @@ private:
     void SetPlate(engine::Sprite*& plate, const char* picture, const engine::Vec2& position, int speaker,
                   const engine::Vec2& namePosition);
     void SetPortrait(engine::Sprite* portrait, int speaker, int expression, bool left);
+    void ShowSpeakerRight(int speaker, int expression);
+    void ShowSpeakerLeft(int speaker, int expression);
     engine::ui::Button* AddEndButton(int slot, const char* picture, const engine::Vec2& position, float scale,
                                      void (ScenePlot::*action)(engine::Ref*,
                                                                engine::ui::Widget::TouchEventType));
     void AddVideoLogo(engine::ui::Button* button);
+    void ShowGiftButtons();
+    void ShowDemandButtons();
+    void ShowQuestionButtons();
     // The button convention's steps; true on a release while input is enabled.
     bool EndButtonReleased(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void ShowMoney();
