@@ -8,6 +8,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "progression/GoodsUpLayer.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -138,7 +139,9 @@ void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(UpLevelBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, UpLevelBtn);
-    // The upgrade screen is not part of the game yet; the button answers the press only.
+    GoodsUpLayer* upgrades = GoodsUpLayer::create();
+    addChild(upgrades, kWindowZOrder);
+    upgrades->InitHomeOpen(this);
 }
 
 void SceneLoadingData::BtnGoGameScene(Ref*, Widget::TouchEventType type) {

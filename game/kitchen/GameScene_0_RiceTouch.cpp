@@ -5,6 +5,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Touch.h"
+#include "floor/SceneGame.h"
 #include "kitchen/KitchenLayout.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlTouch.h"
@@ -141,11 +142,12 @@ bool GameScene_0_Rice::DispatchVessels(const Vec2& p) {
 // Rows of the places that hold finished dishes. A held dish looks pressed; the rice dish on the
 // plate parks on the shelf. Handing dishes to customers and the trash come after these rows.
 bool GameScene_0_Rice::DispatchServing(const Vec2& p) {
-    if (TeachTouchStep(TeachServePlate) && ClickNeedPeoplKind(TableAssemblyPlate, p, 0) != -1 &&
-        !PressFlag[kPressPlate]) {
+    const int plateDish = TeachTouchStep(TeachServePlate) ? ClickNeedPeoplKind(TableAssemblyPlate, p, 0) : -1;
+    if (plateDish != -1 && !PressFlag[kPressPlate]) {
         PressFlag[kPressPlate] = true;
         McAnimation::ActFoodBtnDown(AssemblyPlate.MainSprite, 1);
-        if (AddComFoodsPlateVessel()) {
+        // A dish somebody wants stays on the plate for them; only an unwanted one is parked.
+        if (!Game->BoolPeopleNeedFood(plateDish) && AddComFoodsPlateVessel()) {
             McAudio::playEffect(McAudio::kClickFood);
             return true;
         }

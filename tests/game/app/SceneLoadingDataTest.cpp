@@ -210,8 +210,10 @@ TEST_F(Home, TheCornerButtonsFollowThePressConvention) {
         harness().touchUp(1, centre);
         EXPECT_EQ(button->getColor(), white);
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(audio().count("playEffect"), 0u);
-        EXPECT_EQ(home->getChildrenCount(), children);
+        // The upgrade button opens its window, which sounds as it opens; the button itself is silent.
+        const bool opensWindow = button == home->upgradeButton();
+        EXPECT_EQ(audio().count("playEffect"), opensWindow ? 1u : 0u);
+        EXPECT_EQ(home->getChildrenCount(), children + (opensWindow ? 1 : 0));
     }
     home->SetShowBtn(false);
     EXPECT_FALSE(home->settingButton()->isVisible());
