@@ -6,8 +6,8 @@
 namespace {
 
 constexpr int kNoId = -1;
-constexpr int kStoryWaitingForFive = 4;
-constexpr int kStoryFive = 5;
+using StoryProgress::kStoryFive;
+using StoryProgress::kStoryFour;
 // In the open order: the end index where story 5 plays its own chapter, and where story 4
 // plays its second-to-last one.
 constexpr int kOpenOrderStoryFiveIndex = 7;
@@ -36,7 +36,7 @@ PlotOrder PlotOrder::ChooseInMainOrder(int main) {
     PlotOrder choice;
     choice.Story = kMainOrder[main];
     choice.Plan = savedPlan(choice.Story);
-    if (choice.Story == kStoryWaitingForFive && savedPlan(kStoryFive) >= kPlanComplete)
+    if (choice.Story == kStoryFour && savedPlan(kStoryFive) >= kPlanComplete)
         choice.Plan = kLastPlan;
     return choice;
 }

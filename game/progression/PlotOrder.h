@@ -4,11 +4,13 @@
 // chapter once story 5 is complete.
 #pragma once
 
+#include "data/StoryProgress.h"
+
 #include <array>
 
 class PlotOrder {
 public:
-    static constexpr int kMainOrderLength = 80;
+    static constexpr int kMainOrderLength = StoryProgress::kLastMainIndex + 1;
     static constexpr std::array<int, kMainOrderLength> kMainOrder = {
         0, 0, 4, 1, 2, 6, 3, 1, 0, 5, 7, 6, 2, 3, 4, 5, 0, 1, 7, 3, 2, 4, 6, 5, 7, 1, 2,
         3, 4, 5, 6, 7, 0, 6, 4, 2, 1, 3, 5, 7, 5, 2, 0, 7, 6, 1, 4, 3, 1, 0, 2, 5, 6, 3,
