@@ -55,6 +55,7 @@ constexpr int kNameFontSize = 34;
 constexpr Color4B kNameColour{255, 245, 238, 255};
 constexpr Color4B kNameOutline{168, 96, 30, 255};
 constexpr int kNameOutlineWidth = 2;
+constexpr float kNameMargin = 12;
 
 constexpr const char* kPortraitFormat = "SceneGame/PlotScene/Hero_ID_%d_%d.png";
 constexpr int kPortraitZOrder = -1;
@@ -227,9 +228,15 @@ void ScenePlot::SetPlate(Sprite*& plate, const char* picture, const Vec2& positi
         plate->removeFromParent();
     plate = GameControl::CreateSprite(picture, ChatNode, 1, position, 1, Vec2(0.5f, 0.5f));
     Label* name = GameControl::GetLabelUtilsNameNoXml(kNameFontSize, kNameKey, speaker, kNoId, kNoId);
-    if (name)
-        GameControl::SetLablePostColorShadow(plate, name, namePosition, kNameColour, kNameOutline,
-                                             kNameOutlineWidth);
+    if (!name)
+        return;
+    GameControl::SetLablePostColorShadow(plate, name, namePosition, kNameColour, kNameOutline,
+                                         kNameOutlineWidth);
+    // A long name is drawn smaller rather than past the plate's ends.
+    const float room = plate->getContentSize().width - 2 * kNameMargin;
+    const float width = name->getContentSize().width;
+    if (width > room && room > 0)
+        name->setScale(room / width);
 }
 
 // The hero stands on the left as she is; a visitor on the left faces right, a little lower.

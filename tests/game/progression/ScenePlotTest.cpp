@@ -341,6 +341,12 @@ TEST_F(PlotEndings, PayingStorySixBringsTheOldManAndHisLuckSetsTheDay) {
     EXPECT_EQ(plot_->EndButton[0], nullptr);
     EXPECT_FALSE(plot_->NameLeft->isVisible());
     EXPECT_EQ(plot_->PortraitRight->getPictureName(), "SceneGame/PlotScene/Hero_ID_7_0.png");
+    // His long name stays on the plate.
+    for (engine::Node* child : plot_->NameRight->getChildren()) {
+        const engine::Rect box = child->getBoundingBox();
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), plot_->NameRight->getContentSize().width);
+    }
     ASSERT_NE(plot_->TextLabel, nullptr);
     EXPECT_EQ(plot_->TextLabel->getString(),
               TextTables::Lookup("Plot_ID_6", "Plot_Story_Rand_" + std::to_string(luck) + "_Lang_2"));
