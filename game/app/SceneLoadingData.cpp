@@ -8,7 +8,9 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "host/AdAndAnalysis.h"
 #include "progression/GoodsUpLayer.h"
+#include "progression/HomeSettingLayer.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -54,6 +56,7 @@ bool SceneLoadingData::init(bool playMusic) {
     GlobalDataSave::NewGameInitValue();
     GlobalDataSave::InitSettingData();
     CreateGameData();
+    AdAndAnalysis::AnalyticsRegisterExitSend(AdAndAnalysis::kHomeAnalyticsCode);
     VisibleSize = Director::getInstance()->getVisibleSize();
     InitHomeUI();
     if (playMusic)
@@ -131,7 +134,7 @@ void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(SettingBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, SettingBtn);
-    // The settings window is not part of the game yet; the button answers the press only.
+    addChild(HomeSettingLayer::create(false), kWindowZOrder);
 }
 
 void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {

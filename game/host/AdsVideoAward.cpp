@@ -9,20 +9,16 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
 
 namespace {
-// The reward of a video type, on its screen if that screen is still shown. The screens that
-// pay rewards come with the results and the story scenes; until they exist the reward has
-// no screen to land on and is dropped, as a reward whose screen is gone would be.
+// The reward of a video type, on its screen if that screen is still shown; a reward whose
+// screen has gone is dropped. Types 1 and 2 pay on the story scene, which the game does not
+// have yet, so they find no screen.
 void runVideoReward(int type) {
-    switch (type) {
-    case AdAndAnalysis::AdsVideo_DoubleDayMoney:
-    case AdAndAnalysis::AdsVideo_DoublePlotMoney:
-    case AdAndAnalysis::AdsVideo_PlotChoice:
-    default:
-        break;
-    }
+    if (type == AdAndAnalysis::AdsVideo_DoubleDayMoney && Scene_Game_Over_This)
+        Scene_Game_Over_This->AdsSucceedDoubleMoney();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
 #include "CommandLine.h"
+#include "DesktopHost.h"
 #include "DesktopWindow.h"
 #include "HeadlessRun.h"
 
@@ -24,7 +25,8 @@ constexpr engine::Size kWindowSize{1280, 720};
 std::unique_ptr<GameApplication> application;
 
 // The view already exists (the driver's or the window's); launch reuses it.
-bool launchGame(const DriverOptions&) {
+bool launchGame(const DriverOptions& options) {
+    DesktopHost::install(options.hostAnswer, options.hostDelayMs);
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
     return application->applicationDidFinishLaunching();
@@ -42,6 +44,7 @@ int runHeadlessGame(const DriverOptions& options) {
     };
     int status = runHeadless(options, hooks, std::cerr);
     application.reset();
+    GameHost::setInstance(nullptr);
     return status;
 }
 
@@ -62,6 +65,7 @@ int runWindowedGame(const DriverOptions& options) {
     });
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();
+    GameHost::setInstance(nullptr);
     engine::AudioEngine::instance().end();
     SDL_Quit();
     return status;

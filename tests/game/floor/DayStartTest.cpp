@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "floor/SceneGameOver.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "progression/HomeSettingLayer.h"
 #include "progression/ScenePlot.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
     EXPECT_FLOAT_EQ(SceneGoodsInfoData.PeopleCreateInterval, 3.5f);
 }
 
-TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
+TEST_F(DayStart, ThePauseButtonSinksAndOpensThePauseWindow) {
     ASSERT_NE(startDay(), nullptr);
     engine::ui::Button* pause = game_->StatusBar->PauseButton;
     const size_t children = game_->StatusBar->getChildrenCount();
@@ -96,6 +97,18 @@ TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
     EXPECT_LT(pause->getScale(), 1);
     harness().touchUp(1, centre);
     harness().advance(0.5f);
+    EXPECT_EQ(game_->StatusBar->getChildrenCount(), children + 1);
+    HomeSettingLayer* window = nullptr;
+    for (engine::Node* child : game_->StatusBar->getChildren())
+        if (auto* layer = dynamic_cast<HomeSettingLayer*>(child))
+            window = layer;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isPause());
+    EXPECT_EQ(window->getLocalZOrder(), 10);
+    // The whole day stands still, the button's spring with it, until the player continues.
+    EXPECT_LT(pause->getScale(), 1);
+    harness().tapNode(window->pauseButton(HomeSettingLayer::Pause_Continue));
+    harness().advance(1.5f);
     EXPECT_FLOAT_EQ(pause->getScale(), 1);
     EXPECT_EQ(game_->StatusBar->getChildrenCount(), children);
 }

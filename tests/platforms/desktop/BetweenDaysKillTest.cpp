@@ -39,7 +39,9 @@ constexpr const char* kSeed = "3";
 // button when it stands alone (a day without takings has no double button).
 constexpr float kBuyButtonX = 819;
 constexpr float kBuyButtonYs[kFoods] = {478, 348, 218};
-constexpr float kUpgradeButton[2] = {1190, 650};
+// The upgrade button is pressed low on its left, off the add-money button of the upgrade screen's
+// status bar that takes its place once the screen is open (repeated taps would open the shop).
+constexpr float kUpgradeButton[2] = {1150, 610};
 constexpr float kStartButton[2] = {640, 160};
 constexpr float kNextButton[2] = {645, 97};
 // The home screen is up by frame 420 (a slow load by 470); with no one served the day on this
@@ -116,9 +118,11 @@ pid_t startGame(const std::string& save, const std::string& script, int frames) 
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         const std::string frameCount = std::to_string(frames);
+        // The simulated store never answers: a tap that reaches the money shop buys nothing, so
+        // money moves only with the levels bought.
         ::execl(SELVARINE_EXECUTABLE, SELVARINE_EXECUTABLE, "--headless", "--frames", frameCount.c_str(),
                 "--frame-size", kFrameSize, "--seed", kSeed, "--input", script.c_str(), "--save-dir",
-                save.c_str(), static_cast<char*>(nullptr));
+                save.c_str(), "--host", "never", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return child;

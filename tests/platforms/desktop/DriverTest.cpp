@@ -28,9 +28,10 @@ CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLineResult r = parse({"--headless", "--frames", "10", "--input=in.txt", "--screenshot", "out.png",
-                                 "--dump-tree", "tree.json", "--save-dir", "save", "--resources", "res",
-                                 "--frame-size", "2340x1080", "--seed", "42"});
+    CommandLineResult r =
+        parse({"--headless", "--frames", "10", "--input=in.txt", "--screenshot", "out.png", "--dump-tree",
+               "tree.json", "--save-dir", "save", "--resources", "res", "--frame-size", "2340x1080", "--seed",
+               "42", "--host", "fail", "--host-delay=250"});
     ASSERT_TRUE(r.ok()) << r.error;
     const DriverOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +44,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.frameSize, Size(2340, 1080));
     EXPECT_TRUE(o.frameSizeGiven);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.hostAnswer, "fail");
+    EXPECT_EQ(o.hostDelayMs, 250);
+    EXPECT_EQ(parse({}).options.hostAnswer, "succeed");
     EXPECT_FALSE(parse({}).options.headless);
     EXPECT_EQ(parse({}).options.frameSize, DriverOptions::kDefaultFrameSize);
     // The default size named on the command line counts as given: a window opens at it.
@@ -66,6 +70,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {"--window"},
         {"--headless=yes"},
         {"--seed", "4294967296"},
+        {"--host", "maybe"},
+        {"--host-delay", "-5"},
+        {"--host-delay", "60001"},
     };
     for (const auto& args : bad) {
         CommandLineResult r = parse(args);
