@@ -12,6 +12,7 @@
 #include "floor/SceneGame.h"
 #include "host/AdAndAnalysis.h"
 #include "host/GameControlHost.h"
+#include "progression/LayerShop.h"
 #include "progression/PlotOrder.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
@@ -77,10 +78,13 @@ constexpr Color4B kTextColour{141, 71, 30, 255};
 constexpr Vec2 kTextPosition{90, 118};
 
 constexpr const char* kStatusNode = "SceneHome/HomeStatusBar/Status_Node.png";
+constexpr const char* kStatusAdd = "SceneHome/HomeStatusBar/Status_Add.png";
 constexpr const char* kStatusLogo = "SceneHome/HomeStatusBar/Status_Logo.png";
 constexpr float kStatusRightOfCentre = 425;
 constexpr float kStatusY = 666;
+constexpr Vec2 kStatusAddPosition{267, 36};
 constexpr Vec2 kStatusLogoPosition{36, 38};
+constexpr int kShopOpenedByStory = 1;
 constexpr Vec2 kMoneyPosition{145, 38};
 constexpr const char* kMoneyFont = "Fonts_tha";
 constexpr int kMoneyFontSize = 36;
@@ -216,6 +220,9 @@ void ScenePlot::CreateStatusBar() {
     Sprite* bar = GameControl::CreateSprite(kStatusNode, this, 3,
                                             Vec2(VisibleSize.width / 2 + kStatusRightOfCentre, kStatusY), 1,
                                             Vec2(0.5f, 0.5f));
+    AddMoneyButton = GameControl::AddGeneralButton(kStatusAdd, bar, 2, kStatusAddPosition, true);
+    AddMoneyButton->addTouchEventListener(
+        [this](Ref* sender, Widget::TouchEventType type) { BtnAddMoney(sender, type); });
     GameControl::CreateSprite(kStatusLogo, bar, 2, kStatusLogoPosition, 1, Vec2(0.5f, 0.5f));
     MoneyLabel = GameControl::GetNumLabel(GameControl::GetThousandParseNum(SceneGoodsInfoData.MoneyValue),
                                           bar, kMoneyPosition, kMoneyFont, kMoneyFontSize, kMoneyColour,
@@ -535,4 +542,11 @@ void ScenePlot::BtnGoodFunc(Ref* sender, Widget::TouchEventType type) {
 void ScenePlot::BtnNoGoodFunc(Ref* sender, Widget::TouchEventType type) {
     if (EndButtonReleased(sender, type))
         TouchBtnEndFunc(false);
+}
+
+void ScenePlot::BtnAddMoney(Ref* sender, Widget::TouchEventType type) {
+    if (!EndButtonReleased(sender, type))
+        return;
+    PublicDataBase.ShopOpenFrom = kShopOpenedByStory;
+    addChild(LayerShop::create(), LayerShop::kShopZOrder);
 }

@@ -73,6 +73,8 @@ public:
     void BtnNoTrueFunc(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void BtnGoodFunc(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void BtnNoGoodFunc(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The status bar's add-money button: the money shop over the story.
+    void BtnAddMoney(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
@@ -98,6 +100,7 @@ public:
     engine::Sprite* PortraitRight = nullptr;
     engine::ui::Button* EndButton[3] = {};
     engine::Label* MoneyLabel = nullptr;
+    engine::ui::Button* AddMoneyButton = nullptr;
 
 private:
     // The end of a demand accepted by paying (leave at once) or by a video (leave 3 s later).

@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "floor/DayValues.h"
 #include "host/AdAndAnalysis.h"
+#include "progression/LayerShop.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "ui/McAudio.h"
@@ -176,12 +177,10 @@ protected:
         RecordingHost::uninstall();
         PlotScenario::TearDown();
     }
-    // The host's video answer: success, then the reward on the live story scene.
-    void videoSucceeds(void (ScenePlot::*reward)()) {
+    // The host reports the video watched; its reward reaches the story scene a moment later.
+    void videoSucceeds() {
         AdAndAnalysis::SucceedAdsVideoAward();
-        harness().advance(AdAndAnalysis::kVideoRewardDelay);
-        if (Scene_Plot_This)
-            (Scene_Plot_This->*reward)();
+        harness().advance(AdAndAnalysis::kVideoRewardDelay + HeadlessHarness::kFrameSeconds);
     }
     RecordingHost* host_ = nullptr;
 };
@@ -223,7 +222,7 @@ TEST_F(PlotEndings, AVideoDoublesTheGiftAndTheDayFollowsThreeSecondsLater) {
     press(1);
     EXPECT_EQ(host_->requests(), std::vector<std::string>{"video"});
     EXPECT_EQ(PublicDataBase.AdsVideoType, AdAndAnalysis::AdsVideo_DoublePlotMoney);
-    videoSucceeds(&ScenePlot::AdsSucceedDoubleMoney);
+    videoSucceeds();
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 1200);
     EXPECT_EQ(DataStructGameScene.DayStoryMoney, 200);
     plot_->AdsSucceedDoubleMoney(); // a repeated reward pays nothing more
@@ -258,6 +257,26 @@ TEST_F(PlotEndings, ADemandTheMoneyCannotCoverShowsTheHintAndChangesNothing) {
     expectDay({});
 }
 
+TEST_F(PlotEndings, APackBoughtFromTheStoryIsShownThere) {
+    ASSERT_TRUE(startStory({.main = 0, .money = 500}));
+    ASSERT_TRUE(waitForInput());
+    harness().tapNode(plot_->AddMoneyButton);
+    LayerShop* shop = nullptr;
+    for (engine::Node* child : plot_->getChildren())
+        if (auto* found = dynamic_cast<LayerShop*>(child))
+            shop = found;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(PublicDataBase.ShopOpenFrom, 1);
+    harness().advance(1);
+    harness().tapNode(shop->buyButton(0));
+    AdAndAnalysis::ChanneItemSuccessHandler(0);
+    harness().advance(ScenePlot::kShopRefreshDelay - 0.05f);
+    EXPECT_EQ(plot_->MoneyLabel->getString(), "500");
+    harness().advance(0.1f);
+    EXPECT_EQ(plot_->MoneyLabel->getString(), "6,500");
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 6500);
+}
+
 struct DemandCase {
     const char* name;
     int main;
@@ -278,7 +297,7 @@ TEST_P(PlotDemandAccepted, SetsTheStorysEffectOnTheDay) {
         press(1);
         EXPECT_EQ(host_->requests(), std::vector<std::string>{"video"});
         EXPECT_EQ(PublicDataBase.AdsVideoType, AdAndAnalysis::AdsVideo_PlotChoice);
-        videoSucceeds(&ScenePlot::AdsSucceedPlotTrue);
+        videoSucceeds();
         EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 1000);
         harness().advance(2.5f);
         EXPECT_NE(runningLayer<ScenePlot>(), nullptr);
