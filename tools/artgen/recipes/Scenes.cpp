@@ -5,6 +5,7 @@
 #include "tools/artgen/Shapes.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace art;
 using namespace art::palette;
@@ -20,9 +21,21 @@ double down(const Canvas& c, double y) {
 constexpr Point kShelfPlaces[3] = {{704, 391}, {824, 398}, {944, 391}};
 // The stove's slots: pots stand there under the stove top, which is open above them.
 constexpr Point kStoveSlots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
+// The open wells over the slots (radii), sized to the pots, which shrink toward the back.
+constexpr Point kStoveWells[3] = {{56, 42}, {52, 39}, {48, 36}};
+// The stove top's outline in the kitchen's coordinates: a narrow range leaning with the slots,
+// clear of the crab, squid and scallop piles on its left and the steamer, the bamboo plate and
+// the oven on its right.
+const std::vector<Point> kStoveOutline = {{1068, 38},  {1206, 38},  {1206, 112}, {1167, 238}, {1140, 300},
+                                          {1138, 402}, {1026, 402}, {1026, 345}, {1043, 238}, {1068, 112}};
+constexpr Point kStoveTopPos = {1124, 178};
 
 // A burner seen from above, centred on (x, y) of the picture.
-void stoveBurner(Canvas& c, double x, double y) {
+void stoveBurner(Canvas& c, double x, double y, double size) {
+    c.push();
+    c.translate(x, y);
+    c.scale(size, size);
+    x = 0, y = 0;
     c.ellipse(x, y + 4, 50, 30);
     c.fill(hex(0x1a1a1e));
     c.ellipse(x, y, 42, 24);
@@ -33,6 +46,7 @@ void stoveBurner(Canvas& c, double x, double y) {
                hex(0x8a8c93), 3);
     }
     c.glow(x, y, 24, hex(0xff7a2a, 0.5));
+    c.pop();
 }
 
 struct LevelLook {
@@ -137,10 +151,11 @@ ART_RECIPE(kitchen) {
             sparkle(c, x, counterTop + 20, 5);
     }
     // The burners show through the open wells of the stove top.
-    for (const Point& slot : kStoveSlots) {
-        c.ellipse(slot.x, down(c, slot.y) + 6, 60, 44);
+    for (int i = 0; i < 3; ++i) {
+        const Point& slot = kStoveSlots[i];
+        c.ellipse(slot.x, down(c, slot.y) + 6, kStoveWells[i].x, kStoveWells[i].y);
         c.fill(hex(0x2f3238));
-        stoveBurner(c, slot.x, down(c, slot.y));
+        stoveBurner(c, slot.x, down(c, slot.y), kStoveWells[i].x / 60);
     }
 }
 
@@ -288,37 +303,47 @@ ART_RECIPE(decoration) {
     }
 }
 
+// A point of the kitchen in the stove top picture, which is centred on the stove's place.
+Point inStoveTop(const Canvas& c, const Point& kitchen) {
+    return {kitchen.x - kStoveTopPos.x + c.width() / 2, (kStoveTopPos.y - kitchen.y) + c.height() / 2};
+}
+
 ART_RECIPE(stove) {
     int level = int(p.number("level"));
-    double w = c.width(), h = c.height();
-    // Picture centre is the stove's place (1124, 178); burners sit under the stove slots.
+    // A long range seen from above at a slant: metal frame, enamel cooktop (light enough that the
+    // dark smoke of a burnt pot shows on it), knobs in front.
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
-    const Rgb top = level == 2 ? hex(0x3a3a44) : hex(0x2f3238);
-    c.dropShadow(w / 2, h - 14, w / 2, 14);
-    // A long range seen from above at a slant: metal frame, dark cooktop, knobs in front. The
-    // slots lean to the left going back, so the far end of the range leans with them.
-    c.polygon({{12, h - 8}, {w - 8, h - 8}, {w - 56, 6}, {4, 6}});
+    const Rgb top = level == 2 ? hex(0x6a6c7a) : level == 1 ? hex(0x5f7380) : hex(0x5a606a);
+    std::vector<Point> outline, inner;
+    for (const Point& corner : kStoveOutline)
+        outline.push_back(inStoveTop(c, corner));
+    double midX = 0;
+    for (const Point& corner : outline)
+        midX += corner.x / outline.size();
+    for (const Point& corner : outline)
+        inner.push_back({corner.x + (corner.x < midX ? 7 : -7), corner.y});
+    inner[0].y -= 30, inner[1].y -= 30, inner[5].y += 7, inner[6].y += 7;
+    c.polygon(outline);
     c.shade(body, 3.5, 0.25);
-    c.polygon({{30, h - 40}, {w - 26, h - 40}, {w - 70, 20}, {16, 20}});
-    c.shade(top, 2.5, 0.1);
+    c.polygon(inner);
+    c.shade(top, 2, 0.1);
     // Open wells over the slots: the pots (drawn below the stove top) and the burners of the
     // kitchen picture show through them.
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
-    for (const Point& slot : kStoveSlots) {
-        double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y + 6, 60, 44);
+    for (int i = 0; i < 3; ++i) {
+        Point well = inStoveTop(c, kStoveSlots[i]);
+        c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
         c.fill(hex(0x000000));
-    }
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
-    for (const Point& slot : kStoveSlots) {
-        double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y + 6, 60, 44);
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+        c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
         c.stroke(body.darker(0.3), 4);
     }
-    c.roundRect(24, h - 36, w - 44, 24, 8);
+    Point frontLeft = inStoveTop(c, kStoveOutline[0]), frontRight = inStoveTop(c, kStoveOutline[1]);
+    double panelW = frontRight.x - frontLeft.x - 12;
+    c.roundRect(frontLeft.x + 6, frontLeft.y - 26, panelW, 22, 8);
     c.shade(level == 2 ? gold : body.darker(0.15), 2.5);
     for (int i = 0; i < 3; ++i) {
-        c.circle(58 + i * 56, h - 24, 8);
+        c.circle(frontLeft.x + 6 + panelW * (i + 1) / 4, frontLeft.y - 15, 7);
         c.shade(level == 2 ? red : hex(0xff9a3a), 2);
     }
 }
