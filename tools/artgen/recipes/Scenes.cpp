@@ -1,6 +1,7 @@
-// Recipes of the large scene pictures: the kitchen and counter per restaurant level, the dining
-// room wall with its decorations, the night, and the restaurant's front for the home screen.
-// Layout numbers are those of the kitchen and floor (y up in the game; cairo's y runs down).
+// Recipes of the large scene pictures: the kitchen and counter per restaurant
+// level, the dining room wall with its decorations, the night, and the
+// restaurant's front for the home screen. Layout numbers are those of the
+// kitchen and floor (y up in the game; cairo's y runs down).
 #include "tools/artgen/RecipeBook.h"
 #include "tools/artgen/Shapes.h"
 
@@ -19,13 +20,15 @@ double down(const Canvas& c, double y) {
 
 // Counter places on the shelf, in the kitchen picture's game coordinates.
 constexpr Point kShelfPlaces[3] = {{704, 391}, {824, 398}, {944, 391}};
-// The stove's slots: pots stand there under the stove top, which is open above them.
+// The stove's slots: pots stand there under the stove top, which is open above
+// them.
 constexpr Point kStoveSlots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
-// The open wells over the slots (radii), sized to the pots, which shrink toward the back.
+// The open wells over the slots (radii), sized to the pots, which shrink toward
+// the back.
 constexpr Point kStoveWells[3] = {{56, 42}, {52, 39}, {48, 36}};
-// The stove top's outline in the kitchen's coordinates: a narrow range leaning with the slots,
-// clear of the crab, squid and scallop piles on its left and the steamer, the bamboo plate and
-// the oven on its right.
+// The stove top's outline in the kitchen's coordinates: a narrow range leaning
+// with the slots, clear of the crab, squid and scallop piles on its left and
+// the steamer, the bamboo plate and the oven on its right.
 const std::vector<Point> kStoveOutline = {{1068, 38},  {1206, 38},  {1206, 112}, {1167, 238}, {1140, 300},
                                           {1138, 402}, {1026, 402}, {1026, 345}, {1043, 238}, {1068, 112}};
 constexpr Point kStoveTopPos = {1124, 178};
@@ -77,37 +80,71 @@ void tileFloor(Canvas& c, double x, double y, double w, double h, const Rgb& bas
     c.pop();
 }
 
-void windowFrame(Canvas& c, double cx, double cy, double w, double h, const Rgb& frame, bool night,
-                 bool arch) {
-    c.push();
-    if (arch) {
-        cairo_t* cr = c.cr();
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - w / 2, cy + h / 2);
-        cairo_line_to(cr, cx - w / 2, cy - h / 2 + w / 2);
-        cairo_arc(cr, cx, cy - h / 2 + w / 2, w / 2, M_PI, 2 * M_PI);
-        cairo_line_to(cr, cx + w / 2, cy + h / 2);
-        cairo_close_path(cr);
-    } else {
-        c.roundRect(cx - w / 2, cy - h / 2, w, h, 8);
+// The dining-room windows. They belong to the restaurant-level wall picture,
+// which hangs in the wall picture 122 below its top; their glass is left open
+// so that the sky painted on the wall picture, and over it the night picture's
+// dark sky, show through.
+constexpr double kWindowX[2] = {390, 1170};
+constexpr double kWindowWidth = 190, kWindowHeight = 80;
+constexpr double kWindowCentreInLevel = 46; // from the top of the restaurant-level picture
+constexpr double kLevelTopInWall = 122;
+constexpr double kWindowCentreInWall = kLevelTopInWall + kWindowCentreInLevel;
+constexpr double kGlassInset = 9;
+
+// The glass of a window centred on (cx, cy); arched windows round off its top.
+void windowGlass(Canvas& c, double cx, double cy, bool arch) {
+    double gw = kWindowWidth - 2 * kGlassInset, gh = kWindowHeight - 2 * kGlassInset;
+    double left = cx - gw / 2, top = cy - gh / 2;
+    if (!arch) {
+        c.roundRect(left, top, gw, gh, 4);
+        return;
     }
+    double rx = gw / 2, ry = gh * 0.45;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, top + gh);
+    cairo_line_to(cr, left, top + ry);
+    cairo_save(cr);
+    cairo_translate(cr, cx, top + ry);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_line_to(cr, left + gw, top + gh);
+    cairo_close_path(cr);
+}
+
+void windowFrame(Canvas& c, double cx, double cy, const Rgb& frame, bool arch) {
+    c.push();
+    c.roundRect(cx - kWindowWidth / 2, cy - kWindowHeight / 2, kWindowWidth, kWindowHeight, 8);
     c.shade(frame, 3);
-    double inset = 9;
-    c.roundRect(cx - w / 2 + inset, cy - h / 2 + inset + (arch ? w / 4 : 0), w - 2 * inset,
-                h - 2 * inset - (arch ? w / 4 : 0), 4);
-    if (night)
-        c.gradient(hex(0x1d2b5a), hex(0x3b4f8a));
-    else
-        c.gradient(hex(0x8fd3ff), hex(0xe3f6ff));
-    c.line(cx, cy - h / 2 + inset, cx, cy + h / 2 - inset, frame, 5);
-    c.line(cx - w / 2 + inset, cy + 6, cx + w / 2 - inset, cy + 6, frame, 5);
+    windowGlass(c, cx, cy, arch);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    c.fill(hex(0x000000));
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+    windowGlass(c, cx, cy, arch);
+    c.stroke(frame.darker(0.3), 2.5);
+    double gh = kWindowHeight - 2 * kGlassInset;
+    c.line(cx, cy - gh / 2, cx, cy + gh / 2, frame, 5);
+    c.line(cx - kWindowWidth / 2 + kGlassInset, cy + 6, cx + kWindowWidth / 2 - kGlassInset, cy + 6, frame,
+           5);
     c.pop();
+}
+
+// The sky behind both windows, a little larger than their glass so that no wall
+// shows at its rim.
+void windowSky(Canvas& c, const Rgb& top, const Rgb& bottom) {
+    for (double x : kWindowX) {
+        c.roundRect(x - kWindowWidth / 2 + 4, kWindowCentreInWall - kWindowHeight / 2 + 4, kWindowWidth - 8,
+                    kWindowHeight - 8, 6);
+        c.gradient(top, bottom);
+    }
 }
 
 } // namespace
 
 ART_RECIPE(clear) {
-    // Fully transparent: only its size matters (the touch rectangle of a station).
+    // Fully transparent: only its size matters (the touch rectangle of a
+    // station).
     (void)c;
 }
 
@@ -168,12 +205,28 @@ ART_RECIPE(wall) {
         c.roundRect(x, h - 58, 96, 48, 6);
         c.stroke(hex(0x7a4020, 0.6), 2.5);
     }
+    windowSky(c, hex(0x8fd3ff), hex(0xe3f6ff));
+    for (double x : kWindowX)
+        cloud(c, x - 30, kWindowCentreInWall - 8, 0.35);
 }
 
 ART_RECIPE(night_overlay) {
+    // Over the wall only (the decorations hang above it): a deep blue dusk, and a
+    // dark starry sky in the windows, which is what tells the night at a glance.
     double w = c.width(), h = c.height();
     c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0x101a45, 0.55), hex(0x1d2b5a, 0.35));
+    c.gradient(hex(0x0c1440, 0.72), hex(0x1d2b5a, 0.55));
+    windowSky(c, hex(0x070b26, 0.97), hex(0x1a2456, 0.95));
+    for (double x : kWindowX) {
+        for (int i = 0; i < 9; ++i) {
+            double sx = x - 70 + std::fmod(i * 53.0, 140),
+                   sy = kWindowCentreInWall - 24 + std::fmod(i * 29.0, 44);
+            c.star(sx, sy, 3 + (i % 2), 1.2, 4, 0);
+            c.fill(hex(0xfff7c0, 0.9));
+        }
+        c.circle(x + 55, kWindowCentreInWall - 14, 9);
+        c.fill(hex(0xfff3c0));
+    }
     // Warm pools of light where the lamps hang.
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_DEST_OUT);
     for (double x = 260; x < w; x += 520)
@@ -188,8 +241,8 @@ ART_RECIPE(wall_level) {
     double h = c.height();
     const Rgb frames[] = {hex(0xc8844a), hex(0x5fb7e8), gold};
     // Windows in the upper part, clear of the bench at the foot of the wall.
-    for (double x : {390.0, 1170.0})
-        windowFrame(c, x, h / 2 - 10, level == 0 ? 150 : 190, h - 32, frames[level], false, level == 2);
+    for (double x : kWindowX)
+        windowFrame(c, x, kWindowCentreInLevel, frames[level], level == 2);
     // The restaurant's sign in the middle grows with its level.
     double sw = 180 + level * 50;
     c.roundRect(780 - sw / 2, 14, sw, h - 40, 18);
@@ -263,7 +316,8 @@ ART_RECIPE(decoration) {
             c.shade(jar, 2.5);
         }
         break;
-    case 4: { // potted plants in a row, their pots' foot 33 below the strip's centre
+    case 4: { // potted plants in a row, their pots' foot 33 below the strip's
+              // centre
         double foot = h / 2 + 33;
         for (double x = 60; x < w; x += tier == 0 ? 260 : 180)
             plantPot(c, x, foot, 0.9 + 0.1 * tier, tier == 2 ? gold.darker(0.1) : hex(0xd46a3a));
@@ -303,15 +357,16 @@ ART_RECIPE(decoration) {
     }
 }
 
-// A point of the kitchen in the stove top picture, which is centred on the stove's place.
+// A point of the kitchen in the stove top picture, which is centred on the
+// stove's place.
 Point inStoveTop(const Canvas& c, const Point& kitchen) {
     return {kitchen.x - kStoveTopPos.x + c.width() / 2, (kStoveTopPos.y - kitchen.y) + c.height() / 2};
 }
 
 ART_RECIPE(stove) {
     int level = int(p.number("level"));
-    // A long range seen from above at a slant: metal frame, enamel cooktop (light enough that the
-    // dark smoke of a burnt pot shows on it), knobs in front.
+    // A long range seen from above at a slant: metal frame, enamel cooktop (light
+    // enough that the dark smoke of a burnt pot shows on it), knobs in front.
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
     const Rgb top = level == 2 ? hex(0x6a6c7a) : level == 1 ? hex(0x5f7380) : hex(0x5a606a);
     std::vector<Point> outline, inner;
@@ -327,8 +382,8 @@ ART_RECIPE(stove) {
     c.shade(body, 3.5, 0.25);
     c.polygon(inner);
     c.shade(top, 2, 0.1);
-    // Open wells over the slots: the pots (drawn below the stove top) and the burners of the
-    // kitchen picture show through them.
+    // Open wells over the slots: the pots (drawn below the stove top) and the
+    // burners of the kitchen picture show through them.
     for (int i = 0; i < 3; ++i) {
         Point well = inStoveTop(c, kStoveSlots[i]);
         c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
@@ -380,8 +435,9 @@ ART_RECIPE(counter_cover) {
 }
 
 ART_RECIPE(home) {
-    // The heroine stands on the street at the left (370, 260), the title sign floats over the
-    // middle (675, 525) and the buttons sit in the top corners: the restaurant stands on the right.
+    // The heroine stands on the street at the left (370, 260), the title sign
+    // floats over the middle (675, 525) and the buttons sit in the top corners:
+    // the restaurant stands on the right.
     bool night = p.param("night") == "1";
     double w = c.width(), h = c.height();
     double ground = h * 0.8;
@@ -421,9 +477,10 @@ ART_RECIPE(home) {
     c.gradient(night ? hex(0x4a4a5e) : hex(0xf2dcae), night ? hex(0x383848) : hex(0xe0c58e));
     for (double x = 20; x < w; x += 120)
         c.roundRect(x, ground + 70, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xfff1d6));
-    // The restaurant front, right of the start button (264 x 128 around (780, 560) here) with a
-    // little room for its spring-in, and a menu board by its right wall, both inside the middle
-    // 1180 units that even the narrowest screen shows.
+    // The restaurant front, right of the start button (264 x 128 around (780,
+    // 560) here) with a little room for its spring-in, and a menu board by its
+    // right wall, both inside the middle 1180 units that even the narrowest
+    // screen shows.
     double fw = 360, fx = 932, fy = 340, fh = ground - fy, door = fx + fw / 2;
     const Rgb stripe = red.alpha(night ? 0.8 : 1), plain = white.alpha(night ? 0.8 : 1);
     const Rgb glass0 = night ? hex(0xffe08a) : hex(0xbfe7ff), glass1 = night ? hex(0xffb84a) : hex(0xeaf8ff);
@@ -460,8 +517,9 @@ ART_RECIPE(home) {
         if (night)
             c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
     }
-    // The menu board by the right wall and a palm at the roadside, whole right of what a 16:9
-    // screen shows (x > 1420), so that no cut-off leaves show at its edge.
+    // The menu board by the right wall and a palm at the roadside, whole right of
+    // what a 16:9 screen shows (x > 1420), so that no cut-off leaves show at its
+    // edge.
     double board = fx + fw + 8;
     c.roundRect(board, ground - 100, 60, 90, 8);
     c.shade(hex(0x3a4a3a), 4, 0.1);
