@@ -276,8 +276,8 @@ ART_RECIPE(decoration) {
         for (double x = 20; x < w; x += tier == 0 ? 80 : 60)
             c.line(x, 24, x, h, hex(0x3a2418, 0.25), 2);
         break;
-    case 1: // framed pictures between the windows
-        for (double x : {110.0, 585.0 - 80, 975.0 - 80 + 160, 1290.0}) {
+    case 1: // framed pictures beside the windows, mirrored about the sign (the strip starts 80 in)
+        for (double x : {110.0, 585.0 - 80, 975.0 - 80, 1290.0}) {
             double fw = tier == 0 ? 90 : 110, fh = h - 20;
             c.roundRect(x - fw / 2, 8, fw, fh, 6);
             c.shade(accent.mix(wood, 0.3), 3);
