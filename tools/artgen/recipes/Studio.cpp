@@ -471,7 +471,9 @@ ART_RECIPE(ring) {
 
 ART_RECIPE(house) {
     fitBox(c, 260, 200, 2);
-    c.translate(0, 4);
+    // The house stands in the upper part: the restaurant-level title is written over the
+    // picture's lower edge.
+    c.translate(0, -27);
     restaurantHouse(c, int(p.number("level")), false);
 }
 
