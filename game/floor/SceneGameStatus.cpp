@@ -7,6 +7,7 @@
 #include "floor/SceneGame.h"
 #include "host/GameControlHost.h"
 #include "kitchen/FrameName.h"
+#include "progression/HomeSettingLayer.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
 #include "ui/GameControlSprites.h"
@@ -53,6 +54,7 @@ constexpr Vec2 kPausePosition{1280, 678};
 constexpr int kPauseZOrder = 2;
 constexpr float kPauseBase = 1.0f;
 constexpr float kPauseDepth = 0.15f;
+constexpr int kPauseWindowZOrder = 10;
 
 constexpr const char* kComboFramePicture = "SceneGame/Status_Bar/Status_Bar_Gang.png";
 constexpr Vec2 kComboFramePosition{107, 13};
@@ -427,8 +429,8 @@ void SceneGameStatus::PauseGameButton(Ref* sender, Widget::TouchEventType type) 
         button->runAction(McAnimation::getBtnDownSeq(kPauseBase, kPauseDepth));
         break;
     case Widget::TouchEventType::ENDED:
-        // The pause window comes with the settings; until then the button only springs back.
         button->runAction(McAnimation::getBtnUpSeq(kPauseBase));
+        addChild(HomeSettingLayer::create(true), kPauseWindowZOrder);
         break;
     case Widget::TouchEventType::CANCELED:
         button->runAction(McAnimation::getBtnCancelSeq(kPauseBase));

@@ -12,6 +12,7 @@
 #include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
+#include "progression/LayerShop.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
@@ -916,6 +917,5 @@ void GoodsUpLayer::BtnAddMoney(Ref* sender, Touched type) {
     if (!released(sender, type))
         return;
     PublicDataBase.ShopOpenFrom = 0;
-    // The money shop is built with the host's purchases; until then the button only records
-    // where a purchase would come back to.
+    addChild(LayerShop::create(), LayerShop::kShopZOrder);
 }

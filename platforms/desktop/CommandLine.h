@@ -1,6 +1,7 @@
 // The desktop executable's options. They double as the test driver's interface, so they stay
 // stable: --headless, --frames N, --input FILE, --screenshot FILE, --dump-tree FILE,
-// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help; and --frame-stats for the window.
+// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help; and --frame-stats for the window;
+// --host ANSWER and --host-delay MS for the simulated store and videos.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -23,6 +24,8 @@ struct DriverOptions {
     engine::Size frameSize = kDefaultFrameSize;
     bool frameSizeGiven = false;  // a window opens at --frame-size only when it was given
     std::optional<unsigned> seed; // the C library's random generator, after start-up
+    std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
+    int hostDelayMs = 1500;             // how long the simulated host takes to answer
 };
 
 struct CommandLineResult {

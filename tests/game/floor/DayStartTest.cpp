@@ -4,6 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "floor/SceneGameOver.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "progression/HomeSettingLayer.h"
+#include "progression/ScenePlot.h"
 
 #include <gtest/gtest.h>
 
@@ -59,16 +61,18 @@ TEST_F(DayStart, TheStartButtonOpensTheWorkingDayWithItsMusic) {
     EXPECT_EQ(day->StatusBar->getLocalZOrder(), SceneGame::kStatusZOrder);
 }
 
-// The story scene is not built yet: until it is, a story day opens on the working day (with
-// the day's values reset as the story scene resets them). This test names that gap.
-TEST_F(DayStart, AStoryDayOpensOnTheDaySceneUntilTheStorySceneComes) {
+// A story day opens on its story scene, with the day's values reset for the story to set.
+TEST_F(DayStart, AStoryDayOpensOnItsStoryScene) {
     FloorScenario::DayStart start;
     start.day = 5;
     start.beforeStart = [] { DataStructGameScene.DayIncome = 99; };
     ASSERT_TRUE(GlobalDataSave::BoolStoryDay(5));
-    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(openHome(start));
+    GlobalDataSave::NewBeginGameScene(0);
+    ASSERT_TRUE(advanceUntilLayer<ScenePlot>(2));
     EXPECT_EQ(DataStructGameScene.DayIncome, 0);
     EXPECT_EQ(DataStructGameScene.BuffKind, -1);
+    EXPECT_EQ(DataStructGameScene.StoryId, 0);
 }
 
 TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
@@ -83,7 +87,7 @@ TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
     EXPECT_FLOAT_EQ(SceneGoodsInfoData.PeopleCreateInterval, 3.5f);
 }
 
-TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
+TEST_F(DayStart, ThePauseButtonSinksAndOpensThePauseWindow) {
     ASSERT_NE(startDay(), nullptr);
     engine::ui::Button* pause = game_->StatusBar->PauseButton;
     const size_t children = game_->StatusBar->getChildrenCount();
@@ -93,6 +97,18 @@ TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
     EXPECT_LT(pause->getScale(), 1);
     harness().touchUp(1, centre);
     harness().advance(0.5f);
+    EXPECT_EQ(game_->StatusBar->getChildrenCount(), children + 1);
+    HomeSettingLayer* window = nullptr;
+    for (engine::Node* child : game_->StatusBar->getChildren())
+        if (auto* layer = dynamic_cast<HomeSettingLayer*>(child))
+            window = layer;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isPause());
+    EXPECT_EQ(window->getLocalZOrder(), 10);
+    // The whole day stands still, the button's spring with it, until the player continues.
+    EXPECT_LT(pause->getScale(), 1);
+    harness().tapNode(window->pauseButton(HomeSettingLayer::Pause_Continue));
+    harness().advance(1.5f);
     EXPECT_FLOAT_EQ(pause->getScale(), 1);
     EXPECT_EQ(game_->StatusBar->getChildrenCount(), children);
 }

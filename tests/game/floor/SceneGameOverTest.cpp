@@ -24,12 +24,6 @@ engine::Sprite* stampOn(engine::Node* panel) {
     return nullptr;
 }
 
-// The bridge pays a finished video of type 0 on the live results, as the host callback does.
-void deliverVideoReward() {
-    if (Scene_Game_Over_This)
-        Scene_Game_Over_This->AdsSucceedDoubleMoney();
-}
-
 TEST_F(Results, TheMoneyTableShowsEachRowInItsColourAndTheDoubleRewardAddsTheTotal) {
     ASSERT_NE(goHome(1000, 6), nullptr);
     SceneGameOver* results = closeDay({120, -50, -12, -8});
@@ -63,11 +57,14 @@ TEST_F(Results, TheMoneyTableShowsEachRowInItsColourAndTheDoubleRewardAddsTheTot
 
     letVideoWaitPass();
     host().setVideoScript({SimulatedHost::Answer::Succeed, 0.5f});
+    host().clearRequests();
     harness().tapNode(results->doubleButton());
     EXPECT_EQ(host().requests(), std::vector<std::string>{"video"});
     EXPECT_TRUE(results->doubleButton()->isEnabled());
-    harness().advance(1.0f);
-    deliverVideoReward();
+    // The host's success comes after 0.5 s and the bridge pays the reward 0.2 s later.
+    harness().advance(0.6f);
+    EXPECT_TRUE(results->doubleReady());
+    harness().advance(0.2f);
 
     EXPECT_FALSE(results->doubleReady());
     EXPECT_FALSE(results->doubleButton()->isVisible());
@@ -166,6 +163,7 @@ TEST_F(Results, TwoDoublePressesBeforeTheRewardPayOnce) {
     harness().advance(1.2f);
     letVideoWaitPass();
     host().setVideoScript({SimulatedHost::Answer::Never, 0});
+    host().clearRequests();
     harness().tapNode(results->doubleButton());
     // The wait shield of the first request goes after 5 s; the button stayed enabled.
     harness().advance(5.2f);
@@ -177,7 +175,6 @@ TEST_F(Results, TwoDoublePressesBeforeTheRewardPayOnce) {
     for (int video = 0; video < 2; ++video) {
         AdAndAnalysis::SucceedAdsVideoAward();
         harness().advance(0.3f);
-        deliverVideoReward();
     }
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 320);
     EXPECT_EQ(savedInt(SaveKeys::kGameMoneyValue), 320);

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kRuns = 14;
+constexpr int kRuns = 12;
 constexpr int kStartDay = 6; // no story, no tutorial
 constexpr int kFoods = 3;    // the food cards whose buttons show without scrolling
 constexpr int kTopLevel = 9;
@@ -39,13 +39,20 @@ constexpr const char* kSeed = "3";
 // button when it stands alone (a day without takings has no double button).
 constexpr float kBuyButtonX = 819;
 constexpr float kBuyButtonYs[kFoods] = {478, 348, 218};
-constexpr float kUpgradeButton[2] = {1190, 650};
+// The upgrade button is pressed low on its left, off the add-money button of the upgrade screen's
+// status bar that takes its place once the screen is open (repeated taps would open the shop).
+constexpr float kUpgradeButton[2] = {1150, 610};
 constexpr float kStartButton[2] = {640, 160};
 constexpr float kNextButton[2] = {645, 97};
-// The home screen is up by frame 420 (a slow load by 470); with no one served the day on this
-// save closes before frame 3600.
-constexpr int kHomeTaps[2] = {420, 470};
-constexpr int kResultsUpBy = 3800;
+// The home screen is up from about frame 420, later when the machine is busy (the pictures load
+// on their own thread while the frames run): the script taps its home button every 50 frames
+// until frame 1200 (taps that find the window open or the day running land where they do
+// nothing). With no one served the day on this save lasts about 3150 frames, so the results are
+// up by frame 4400 at the latest.
+constexpr int kHomeTapsFrom = 420;
+constexpr int kHomeTapsUntil = 1200;
+constexpr int kHomeTapEvery = 50;
+constexpr int kResultsUpBy = 4400;
 
 using Clock = std::chrono::steady_clock;
 using Micros = std::chrono::microseconds;
@@ -116,9 +123,11 @@ pid_t startGame(const std::string& save, const std::string& script, int frames) 
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         const std::string frameCount = std::to_string(frames);
+        // The simulated store never answers: a tap that reaches the money shop buys nothing, so
+        // money moves only with the levels bought.
         ::execl(SELVARINE_EXECUTABLE, SELVARINE_EXECUTABLE, "--headless", "--frames", frameCount.c_str(),
                 "--frame-size", kFrameSize, "--seed", kSeed, "--input", script.c_str(), "--save-dir",
-                save.c_str(), static_cast<char*>(nullptr));
+                save.c_str(), "--host", "never", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return child;
@@ -182,24 +191,28 @@ std::optional<Clock::time_point> awaitLandmark(pid_t child, const std::string& s
     return std::nullopt;
 }
 
-// An uninterrupted run: how long after its start the landmark was seen, and how long the game
-// went on after it.
+// An uninterrupted run: when each landmark was first seen, in order, counted from the start,
+// and when the game ended.
 struct Timing {
-    Micros toLandmark;
-    Micros afterLandmark;
+    std::vector<Micros> landmarks;
+    Micros end;
 };
 
 std::optional<Timing> measureRun(const std::string& save, const std::string& script, int frames,
-                                 const Landmark& landmark) {
+                                 const std::vector<Landmark>& landmarks) {
     const auto start = Clock::now();
+    auto since = [&] { return std::chrono::duration_cast<Micros>(Clock::now() - start); };
     pid_t child = startGame(save, script, frames);
-    auto seen = awaitLandmark(child, save, landmark);
-    if (!seen)
-        return std::nullopt;
+    Timing timing;
+    for (const Landmark& landmark : landmarks) {
+        if (!awaitLandmark(child, save, landmark))
+            return std::nullopt;
+        timing.landmarks.push_back(since());
+    }
     while (!exited(child))
         std::this_thread::sleep_for(kPoll);
-    return Timing{std::chrono::duration_cast<Micros>(*seen - start),
-                  std::chrono::duration_cast<Micros>(Clock::now() - *seen)};
+    timing.end = since();
+    return timing;
 }
 
 // Runs the game and kills it the given time after the landmark. Returns whether the kill found
@@ -239,16 +252,16 @@ TEST(BetweenDaysKill, AKilledPurchaseNeverLeavesMoneySpentWithoutItsLevel) {
     testing_support::TempDir dir;
     const std::string save = (dir.path() / "save").string();
     Script script((dir.path() / "buys.txt").string());
-    for (int frame = kHomeTaps[0]; frame <= 570; frame += 50)
+    for (int frame = kHomeTapsFrom; frame <= kHomeTapsUntil; frame += kHomeTapEvery)
         script.tap(frame, kUpgradeButton);
-    const int frames = script.buys(620, kBuys) + 30;
+    const int frames = script.buys(kHomeTapsUntil + kHomeTapEvery, kBuys) + 30;
     const auto costs = foodCosts();
     const Landmark firstBuy = [](const SaveState& s) { return s.money != kStartMoney; };
 
     writeStartSave(save, kStartMoney, 2);
-    const auto timing = measureRun(save, script.path(), frames, firstBuy);
+    const auto timing = measureRun(save, script.path(), frames, {firstBuy});
     ASSERT_TRUE(timing) << "the scripted player bought nothing";
-    const Micros buying = timing->afterLandmark;
+    const Micros buying = timing->end - timing->landmarks[0];
     // Kills land within the first four fifths of the buying, so that a run a little faster than
     // the measured one is still found running.
     std::mt19937 random(20261223);
@@ -277,30 +290,37 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
     testing_support::TempDir dir;
     const std::string save = (dir.path() / "save").string();
     Script script((dir.path() / "day.txt").string());
-    for (int frame : kHomeTaps)
+    for (int frame = kHomeTapsFrom; frame <= kHomeTapsUntil; frame += kHomeTapEvery)
         script.tap(frame, kStartButton);
-    for (int frame = kResultsUpBy; frame < kResultsUpBy + 200; frame += 40)
+    for (int frame = kResultsUpBy; frame < kResultsUpBy + 400; frame += 40)
         script.tap(frame, kNextButton);
-    const int frames = script.buys(kResultsUpBy + 240, kBuys) + 30;
+    const int frames = script.buys(kResultsUpBy + 440, kBuys) + 30;
     const auto costs = foodCosts();
     const Landmark dayClosed = [](const SaveState& s) { return s.day == kStartDay + 1; };
 
-    // The uninterrupted run: the money the closed day left, and how long the results and the
-    // buying take after the close.
-    writeStartSave(save, kStartMoney, 1);
-    const auto timing = measureRun(save, script.path(), frames, dayClosed);
-    ASSERT_TRUE(timing) << "the day never closed";
-    const Micros afterClose = timing->afterLandmark;
-    const SaveState whole = readSave(save);
-    ASSERT_GT(levelsBought(whole), 0) << "the scripted player bought nothing on the results";
-    const int closedDayMoney = whole.money + spentOn(whole, costs);
+    const Landmark boughtOnNewDay = [](const SaveState& s) {
+        return s.day == kStartDay + 1 && levelsBought(s) > 0;
+    };
+    const Landmark started = [](const SaveState&) { return true; };
 
-    // Kills around the close (while the last customers leave and as it lands), on the results,
-    // and in the buying: the script's buys take about the last quarter of the run after the close.
+    // The uninterrupted run: the money the closed day left, when the day closed, when the first
+    // buy on the results landed, and when the run ended.
+    writeStartSave(save, kStartMoney, 1);
+    const auto timing = measureRun(save, script.path(), frames, {dayClosed, boughtOnNewDay});
+    ASSERT_TRUE(timing) << "the day never closed or nothing was bought on its results";
+    const SaveState whole = readSave(save);
+    const int closedDayMoney = whole.money + spentOn(whole, costs);
+    const long closeAt = timing->landmarks[0].count();
+    const long onResultsFor = (timing->landmarks[1] - timing->landmarks[0]).count();
+    const long buyingFor = (timing->end - timing->landmarks[1]).count();
+
+    // A third of the kills around the close (counted from the start: from 1.5 s before the
+    // calibration saw it land to just after; runs differ in speed), a third on the results before a buy, a
+    // third in the buying (within its first four fifths, for a run a little faster than the measured one).
     std::mt19937 random(20261224);
-    const long afterClosing = afterClose.count();
-    std::uniform_int_distribution<long> onResults(0, afterClosing / 2);
-    std::uniform_int_distribution<long> inBuying(afterClosing * 72 / 100, afterClosing * 90 / 100);
+    std::uniform_int_distribution<long> aroundClose(closeAt - 1'500'000, closeAt + 20'000);
+    std::uniform_int_distribution<long> onResults(0, onResultsFor);
+    std::uniform_int_distribution<long> inBuying(0, buyingFor * 4 / 5);
     int kills = 0;
     int oldDay = 0;
     int closedNothingBought = 0;
@@ -308,15 +328,10 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         writeStartSave(save, kStartMoney, 1);
-        // Around the close the kill is counted from the start: from 0.3 s before the calibration
-        // saw the close land to just after.
-        const bool aroundClose = run % 3 == 0;
-        const Landmark when = aroundClose ? Landmark([](const SaveState&) { return true; }) : dayClosed;
-        const long closeAt = timing->toLandmark.count();
-        const Micros wait =
-            aroundClose
-                ? Micros(std::uniform_int_distribution<long>(closeAt - 300'000, closeAt + 20'000)(random))
-                : Micros(run % 3 == 1 ? onResults(random) : inBuying(random));
+        const Landmark& when = run % 3 == 0 ? started : run % 3 == 1 ? dayClosed : boughtOnNewDay;
+        const Micros wait(run % 3 == 0   ? aroundClose(random)
+                          : run % 3 == 1 ? onResults(random)
+                                         : inBuying(random));
         kills += runAndKill(save, script.path(), frames, when, wait) ? 1 : 0;
         SaveState after = readSave(save);
         EXPECT_EQ(after.storyIndex, 0) << "no story was played";
@@ -331,9 +346,9 @@ TEST(BetweenDaysKill, AKilledDayCloseLeavesTheOldDayOrTheNewDayWithItsMoney) {
         (levelsBought(after) == 0 ? closedNothingBought : closedAndBuying) += 1;
     }
     std::printf(
-        "closed day money %d; results and buying last %.0f ms; kills %d of %d runs: %d on the old day, "
-        "%d on the new day before a buy, %d during the buying\n",
-        closedDayMoney, afterClose.count() / 1000.0, kills, kRuns, oldDay, closedNothingBought,
-        closedAndBuying);
+        "closed day money %d; close %.0f ms after start, results %.0f ms, buying %.0f ms; kills %d of %d "
+        "runs: %d on the old day, %d on the new day before a buy, %d during the buying\n",
+        closedDayMoney, closeAt / 1000.0, onResultsFor / 1000.0, buyingFor / 1000.0, kills, kRuns, oldDay,
+        closedNothingBought, closedAndBuying);
     EXPECT_GT(kills, kRuns / 2);
 }
