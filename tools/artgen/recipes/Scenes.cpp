@@ -1,7 +1,6 @@
-// Recipes of the large scene pictures: the kitchen and counter per restaurant
-// level, the dining room wall with its decorations, the night, and the
-// restaurant's front for the home screen. Layout numbers are those of the
-// kitchen and floor (y up in the game; cairo's y runs down).
+// Recipes of the large scene pictures: the kitchen and counter per restaurant level, the dining
+// room wall with its decorations, the night, and the restaurant's front for the home screen.
+// Layout numbers are those of the kitchen and floor (y up in the game; cairo's y runs down).
 #include "tools/artgen/RecipeBook.h"
 #include "tools/artgen/Shapes.h"
 
@@ -20,15 +19,13 @@ double down(const Canvas& c, double y) {
 
 // Counter places on the shelf, in the kitchen picture's game coordinates.
 constexpr Point kShelfPlaces[3] = {{704, 391}, {824, 398}, {944, 391}};
-// The stove's slots: pots stand there under the stove top, which is open above
-// them.
+// The stove's slots: pots stand there under the stove top, which is open above them.
 constexpr Point kStoveSlots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
-// The open wells over the slots (radii), sized to the pots, which shrink toward
-// the back.
+// The open wells over the slots (radii), sized to the pots, which shrink toward the back.
 constexpr Point kStoveWells[3] = {{56, 42}, {52, 39}, {48, 36}};
-// The stove top's outline in the kitchen's coordinates: a narrow range leaning
-// with the slots, clear of the crab, squid and scallop piles on its left and
-// the steamer, the bamboo plate and the oven on its right.
+// The stove top's outline in the kitchen's coordinates: a narrow range leaning with the slots,
+// clear of the crab, squid and scallop piles on its left and the steamer, the bamboo plate and
+// the oven on its right.
 const std::vector<Point> kStoveOutline = {{1068, 38},  {1206, 38},  {1206, 112}, {1167, 238}, {1140, 300},
                                           {1138, 402}, {1026, 402}, {1026, 345}, {1043, 238}, {1068, 112}};
 constexpr Point kStoveTopPos = {1124, 178};
@@ -80,10 +77,9 @@ void tileFloor(Canvas& c, double x, double y, double w, double h, const Rgb& bas
     c.pop();
 }
 
-// The dining-room windows. They belong to the restaurant-level wall picture,
-// which hangs in the wall picture 122 below its top; their glass is left open
-// so that the sky painted on the wall picture, and over it the night picture's
-// dark sky, show through.
+// The dining-room windows. They belong to the restaurant-level wall picture, which hangs in the
+// wall picture 122 below its top; their glass is left open so that the sky painted on the wall
+// picture, and over it the night picture's dark sky, show through.
 constexpr double kWindowX[2] = {390, 1170};
 constexpr double kWindowWidth = 190, kWindowHeight = 80;
 constexpr double kWindowCentreInLevel = 46; // from the top of the restaurant-level picture
@@ -130,8 +126,7 @@ void windowFrame(Canvas& c, double cx, double cy, const Rgb& frame, bool arch) {
     c.pop();
 }
 
-// The sky behind both windows, a little larger than their glass so that no wall
-// shows at its rim.
+// The sky behind both windows, a little larger than their glass so that no wall shows at its rim.
 void windowSky(Canvas& c, const Rgb& top, const Rgb& bottom) {
     for (double x : kWindowX) {
         c.roundRect(x - kWindowWidth / 2 + 4, kWindowCentreInWall - kWindowHeight / 2 + 4, kWindowWidth - 8,
@@ -143,8 +138,7 @@ void windowSky(Canvas& c, const Rgb& top, const Rgb& bottom) {
 } // namespace
 
 ART_RECIPE(clear) {
-    // Fully transparent: only its size matters (the touch rectangle of a
-    // station).
+    // Fully transparent: only its size matters (the touch rectangle of a station).
     (void)c;
 }
 
@@ -211,8 +205,8 @@ ART_RECIPE(wall) {
 }
 
 ART_RECIPE(night_overlay) {
-    // Over the wall only (the decorations hang above it): a deep blue dusk, and a
-    // dark starry sky in the windows, which is what tells the night at a glance.
+    // Over the wall only (the decorations hang above it): a deep blue dusk, and a dark starry sky
+    // in the windows, which is what tells the night at a glance.
     double w = c.width(), h = c.height();
     c.roundRect(0, 0, w, h, 0);
     c.gradient(hex(0x0c1440, 0.72), hex(0x1d2b5a, 0.55));
@@ -316,8 +310,7 @@ ART_RECIPE(decoration) {
             c.shade(jar, 2.5);
         }
         break;
-    case 4: { // potted plants in a row, their pots' foot 33 below the strip's
-              // centre
+    case 4: { // potted plants in a row, their pots' foot 33 below the strip's centre
         double foot = h / 2 + 33;
         for (double x = 60; x < w; x += tier == 0 ? 260 : 180)
             plantPot(c, x, foot, 0.9 + 0.1 * tier, tier == 2 ? gold.darker(0.1) : hex(0xd46a3a));
@@ -357,16 +350,15 @@ ART_RECIPE(decoration) {
     }
 }
 
-// A point of the kitchen in the stove top picture, which is centred on the
-// stove's place.
+// A point of the kitchen in the stove top picture, which is centred on the stove's place.
 Point inStoveTop(const Canvas& c, const Point& kitchen) {
     return {kitchen.x - kStoveTopPos.x + c.width() / 2, (kStoveTopPos.y - kitchen.y) + c.height() / 2};
 }
 
 ART_RECIPE(stove) {
     int level = int(p.number("level"));
-    // A long range seen from above at a slant: metal frame, enamel cooktop (light
-    // enough that the dark smoke of a burnt pot shows on it), knobs in front.
+    // A long range seen from above at a slant: metal frame, enamel cooktop (light enough that the
+    // dark smoke of a burnt pot shows on it), knobs in front.
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
     const Rgb top = level == 2 ? hex(0x6a6c7a) : level == 1 ? hex(0x5f7380) : hex(0x5a606a);
     std::vector<Point> outline, inner;
@@ -382,8 +374,8 @@ ART_RECIPE(stove) {
     c.shade(body, 3.5, 0.25);
     c.polygon(inner);
     c.shade(top, 2, 0.1);
-    // Open wells over the slots: the pots (drawn below the stove top) and the
-    // burners of the kitchen picture show through them.
+    // Open wells over the slots: the pots (drawn below the stove top) and the burners of the
+    // kitchen picture show through them.
     for (int i = 0; i < 3; ++i) {
         Point well = inStoveTop(c, kStoveSlots[i]);
         c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
@@ -435,9 +427,8 @@ ART_RECIPE(counter_cover) {
 }
 
 ART_RECIPE(home) {
-    // The heroine stands on the street at the left (370, 260), the title sign
-    // floats over the middle (675, 525) and the buttons sit in the top corners:
-    // the restaurant stands on the right.
+    // The heroine stands on the street at the left (370, 260), the title sign floats over the
+    // middle (675, 525) and the buttons sit in the top corners: the restaurant stands on the right.
     bool night = p.param("night") == "1";
     double w = c.width(), h = c.height();
     double ground = h * 0.8;
@@ -477,10 +468,9 @@ ART_RECIPE(home) {
     c.gradient(night ? hex(0x4a4a5e) : hex(0xf2dcae), night ? hex(0x383848) : hex(0xe0c58e));
     for (double x = 20; x < w; x += 120)
         c.roundRect(x, ground + 70, 70, 8, 4), c.fill(night ? hex(0x5a5a70) : hex(0xfff1d6));
-    // The restaurant front, right of the start button (264 x 128 around (780,
-    // 560) here) with a little room for its spring-in, and a menu board by its
-    // right wall, both inside the middle 1180 units that even the narrowest
-    // screen shows.
+    // The restaurant front, right of the start button (264 x 128 around (780, 560) here) with a
+    // little room for its spring-in, and a menu board by its right wall, both inside the middle
+    // 1180 units that even the narrowest screen shows.
     double fw = 360, fx = 932, fy = 340, fh = ground - fy, door = fx + fw / 2;
     const Rgb stripe = red.alpha(night ? 0.8 : 1), plain = white.alpha(night ? 0.8 : 1);
     const Rgb glass0 = night ? hex(0xffe08a) : hex(0xbfe7ff), glass1 = night ? hex(0xffb84a) : hex(0xeaf8ff);
@@ -517,9 +507,8 @@ ART_RECIPE(home) {
         if (night)
             c.glow(x, fy + 90, 56, hex(0xffd070, 0.5));
     }
-    // The menu board by the right wall and a palm at the roadside, whole right of
-    // what a 16:9 screen shows (x > 1420), so that no cut-off leaves show at its
-    // edge.
+    // The menu board by the right wall and a palm at the roadside, whole right of what a 16:9
+    // screen shows (x > 1420), so that no cut-off leaves show at its edge.
     double board = fx + fw + 8;
     c.roundRect(board, ground - 100, 60, 90, 8);
     c.shade(hex(0x3a4a3a), 4, 0.1);
