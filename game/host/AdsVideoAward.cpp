@@ -11,14 +11,18 @@
 #include "engine/base/Log.h"
 #include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
+#include "progression/ScenePlot.h"
 
 namespace {
 // The reward of a video type, on its screen if that screen is still shown; a reward whose
-// screen has gone is dropped. Types 1 and 2 pay on the story scene, which the game does not
-// have yet, so they find no screen.
+// screen has gone is dropped.
 void runVideoReward(int type) {
     if (type == AdAndAnalysis::AdsVideo_DoubleDayMoney && Scene_Game_Over_This)
         Scene_Game_Over_This->AdsSucceedDoubleMoney();
+    else if (type == AdAndAnalysis::AdsVideo_DoublePlotMoney && Scene_Plot_This)
+        Scene_Plot_This->AdsSucceedDoubleMoney();
+    else if (type == AdAndAnalysis::AdsVideo_PlotChoice && Scene_Plot_This)
+        Scene_Plot_This->AdsSucceedPlotTrue();
 }
 } // namespace
 

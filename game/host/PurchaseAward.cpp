@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "progression/GoodsUpLayer.h"
+#include "progression/ScenePlot.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,11 +34,12 @@ void payOutPack(int pack) {
     SceneGoodsInfoData.MoneyValue = addMoney(SceneGoodsInfoData.MoneyValue, amount);
 }
 
-// The screen that opened the shop shows the new money, if it is still shown. A story scene
-// (ShopOpenFrom 1) is not part of the game yet, so only the upgrade screen is told.
+// The screen that opened the shop shows the new money, if it is still shown.
 void tellShopOpener() {
     if (PublicDataBase.ShopOpenFrom == 0 && Goods_UpGoods_This)
         Goods_UpGoods_This->PaySucceedShopFunc();
+    else if (PublicDataBase.ShopOpenFrom == 1 && Scene_Plot_This)
+        Scene_Plot_This->PaySucceedShopFunc();
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "floor/SceneGameOver.h"
 #include "kitchen/GameScene_0_Rice.h"
 #include "progression/HomeSettingLayer.h"
+#include "progression/ScenePlot.h"
 
 #include <gtest/gtest.h>
 
@@ -60,16 +61,18 @@ TEST_F(DayStart, TheStartButtonOpensTheWorkingDayWithItsMusic) {
     EXPECT_EQ(day->StatusBar->getLocalZOrder(), SceneGame::kStatusZOrder);
 }
 
-// The story scene is not built yet: until it is, a story day opens on the working day (with
-// the day's values reset as the story scene resets them). This test names that gap.
-TEST_F(DayStart, AStoryDayOpensOnTheDaySceneUntilTheStorySceneComes) {
+// A story day opens on its story scene, with the day's values reset for the story to set.
+TEST_F(DayStart, AStoryDayOpensOnItsStoryScene) {
     FloorScenario::DayStart start;
     start.day = 5;
     start.beforeStart = [] { DataStructGameScene.DayIncome = 99; };
     ASSERT_TRUE(GlobalDataSave::BoolStoryDay(5));
-    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(openHome(start));
+    GlobalDataSave::NewBeginGameScene(0);
+    ASSERT_TRUE(advanceUntilLayer<ScenePlot>(2));
     EXPECT_EQ(DataStructGameScene.DayIncome, 0);
     EXPECT_EQ(DataStructGameScene.BuffKind, -1);
+    EXPECT_EQ(DataStructGameScene.StoryId, 0);
 }
 
 TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
