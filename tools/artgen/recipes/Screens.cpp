@@ -180,11 +180,18 @@ ART_RECIPE(shop_card) {
     c.shade(hex(0xfff4e0), 3, 0.15);
     c.roundRect(14, 14, w - 28, h - 52, 16);
     c.fill(hex(0xf7dcb2));
+    // The pack's sack, amount and button sit in the lower part; a little glitter fills the top,
+    // under the bonus badge's corner.
+    for (int i = 0; i < 3; ++i)
+        sparkle(c, w * (0.25 + 0.22 * i), 34 + (i % 2) * 12, 6 - (i % 2));
 }
 
 ART_RECIPE(money_pack) {
     fitBox(c, 130, 120);
-    // A sack of coins with a few spilled in front.
+    // A sack of coins with a few spilled in front, small in the upper left of the picture: the
+    // pack's amount is written just right of the picture's centre and its buy button below it.
+    c.translate(-14, -16);
+    c.scale(0.62, 0.62);
     c.smoothShape({{-40, 44}, {-48, 6}, {-22, -26}, {-14, -40}, {14, -40}, {22, -26}, {48, 6}, {40, 44}});
     c.shade(hex(0xc8965a), 3);
     c.roundRect(-20, -34, 40, 10, 4);
