@@ -78,7 +78,18 @@ protected:
         start.editSave = [language](UserDefault& store) {
             store.setIntegerForKey(SaveKeys::kIntSettingLanguage, language);
         };
-        return startDay(start);
+        if (!GlobalDataSave::BoolStoryDay(day))
+            return startDay(start);
+        // Days 1 and 3 open on their story, which hands over to the day as this does.
+        if (!openHome(start))
+            return nullptr;
+        GlobalDataSave::NewGameInitValue();
+        Director::getInstance()->replaceScene(SceneGame::scene());
+        if (!advanceUntilLayer<SceneGame>(2))
+            return nullptr;
+        game_ = runningLayer<SceneGame>();
+        dayStart_ = harness().elapsedSeconds();
+        return game_;
     }
     GameScene_0_Rice& kitchen() const { return *game_->KitchenLayer; }
     TeacheScene& teach() const { return *kitchen().TeachLayer; }
