@@ -13,6 +13,7 @@
 #include "floor/SceneGameOver.h"
 #include "floor/SceneGameStatus.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
+#include "kitchen/GameSceneFoodsMenu.h"
 #include "kitchen/GameScene_0_Rice.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
@@ -82,7 +83,8 @@ bool SceneGame::init() {
     InitGameData();
     InitScene();
     InitDayTitle();
-    // The food menu panel comes with the kitchen's menu; the day runs without it until then.
+    if (GameSceneFoodsMenu* menu = GameSceneFoodsMenu::create(FloorLayer))
+        addChild(menu);
     if (PublicDataBase.DeveloperMode)
         InitDeveloperButtons();
     InitCreatePeople();
