@@ -1,0 +1,152 @@
+// Whole days played by the scripted player from the home screen's start button to the results,
+// through the real touch dispatch only.
+#include "app/SceneLoadingData.h"
+#include "data/GameRecords.h"
+#include "data/SaveKeys.h"
+#include "floor/PeopleClass.h"
+#include "floor/PeopleNeedFood.h"
+#include "floor/PeopleNeedMenu.h"
+#include "floor/SceneGame.h"
+#include "floor/SceneGameOver.h"
+#include "floor/SceneGameStatus.h"
+#include "player/ScriptedPlayer.h"
+#include "support/GameScenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+class WholeDay : public GameScenario {
+protected:
+    static constexpr int kOrdinaryDay = 4;
+    static constexpr int kStartMoney = 100000; // far above any loss: no clamp hides a sum
+
+    // What the day showed while it was played.
+    struct DayRecord {
+        int startMoney = 0;
+        int moneyAtClosing = -1;
+        int closings = 0;
+        int coinFlights = 0; // the order money that flew as coins, at the day's rate
+        int customersAtClosing = -1;
+        double gameSeconds = 0;
+        std::set<int> ordered;
+    };
+
+    void prepare(int level) {
+        editSave([level](engine::UserDefault& store) {
+            store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
+            store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
+            store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
+            store.setIntegerForKey(SaveKeys::kGameTimeDayInt, kOrdinaryDay);
+            store.setIntegerForKey(SaveKeys::kGameMoneyValue, kStartMoney);
+            char key[64];
+            for (int food = 0; food < kFoodCount; ++food) {
+                std::snprintf(key, sizeof key, SaveKeys::kIntSceneFoodsLevel, 0, food);
+                store.setIntegerForKey(key, level);
+            }
+            for (int kit = 0; kit < kKitCount; ++kit) {
+                std::snprintf(key, sizeof key, SaveKeys::kIntSceneKitsLevel, 0, kit);
+                store.setIntegerForKey(key, level);
+            }
+            for (int decor = 0; decor < kDecorCount; ++decor) {
+                std::snprintf(key, sizeof key, SaveKeys::kIntSceneDecorLevel, 0, decor);
+                store.setIntegerForKey(key, level == 1 ? 0 : level);
+            }
+        });
+        std::srand(4);
+        launch({1280, 720});
+        ASSERT_TRUE(advanceUntilLayer<SceneLoadingData>(10));
+    }
+
+    // Plays until the results show; watches the day on the way.
+    DayRecord play(ScriptedPlayer& player, float maxSeconds) {
+        DayRecord r;
+        r.startMoney = SceneGoodsInfoData.MoneyValue;
+        int lastOrderMoney[SceneGame::kSlotCount] = {};
+        const PeopleNeedFood* lastNeed[SceneGame::kSlotCount] = {};
+        double dayStart = -1;
+        bool closing = false;
+        const bool done = harness().advanceUntil(
+            [&] {
+                player.beforeFrame();
+                SceneGame* day = runningLayer<SceneGame>();
+                if (!day)
+                    return player.reachedResults();
+                if (dayStart < 0)
+                    dayStart = harness().elapsedSeconds();
+                for (int slot = 0; slot < SceneGame::kSlotCount; ++slot) {
+                    const PeopleNeedFood* need = day->PeopleNeed[slot];
+                    if (lastNeed[slot] && need != lastNeed[slot])
+                        r.coinFlights += static_cast<int>(SceneGoodsInfoData.MoneyRate *
+                                                          static_cast<float>(lastOrderMoney[slot]));
+                    lastNeed[slot] = need;
+                    lastOrderMoney[slot] = need ? need->OrderMoney : 0;
+                    if (need && need->NeedMenu)
+                        for (int dish : need->NeedMenu->FoodId)
+                            if (dish != -1)
+                                r.ordered.insert(dish);
+                }
+                if (day->GameOverBegin && !closing) {
+                    closing = true;
+                    ++r.closings;
+                    r.moneyAtClosing = SceneGoodsInfoData.MoneyValue;
+                    r.customersAtClosing = 0;
+                    for (const PeopleClass* c : day->PeopleSlot)
+                        r.customersAtClosing += c && !c->IsFree ? 1 : 0;
+                    r.gameSeconds = harness().elapsedSeconds() - dayStart;
+                }
+                return false;
+            },
+            maxSeconds);
+        EXPECT_TRUE(done) << "the results did not show";
+        return r;
+    }
+
+    void expectSoundDay(const DayRecord& r) {
+        EXPECT_EQ(r.closings, 1) << "the day ends once";
+        EXPECT_EQ(r.customersAtClosing, 0) << "no customer is left on the floor";
+        const int income = DataStructGameScene.DayIncome;
+        EXPECT_EQ(r.moneyAtClosing - r.startMoney,
+                  income + DataStructGameScene.DayTrashLoss + DataStructGameScene.DayLeaveLoss);
+        // The income is the coins plus the combo bonuses (5, 5 and 20 for streaks of 3, 4, 5).
+        const int bonuses = income - r.coinFlights;
+        EXPECT_GE(bonuses, 0);
+        EXPECT_EQ(bonuses % SceneGameStatus::kComboBonus[0], 0);
+        EXPECT_GT(r.coinFlights, 0) << "customers were served";
+    }
+};
+
+TEST_F(WholeDay, TheGoodPlayerPlaysAnOrdinaryDayToTheResults) {
+    prepare(1);
+    ScriptedPlayer player(ScriptedPlayer::Policy::Good);
+    const DayRecord r = play(player, 240);
+    expectSoundDay(r);
+    EXPECT_TRUE(runningLayer<SceneGameOver>() != nullptr);
+    std::printf("[ day ] ordinary day: %.1f game s, %llu taps, income %d, trash %d, leaving %d\n",
+                r.gameSeconds, static_cast<unsigned long long>(player.taps()), DataStructGameScene.DayIncome,
+                DataStructGameScene.DayTrashLoss, DataStructGameScene.DayLeaveLoss);
+}
+
+TEST_F(WholeDay, TheGoodPlayerPlaysADayWithEveryItemAtItsHighestLevel) {
+    prepare(9);
+    ScriptedPlayer player(ScriptedPlayer::Policy::Good);
+    const DayRecord r = play(player, 600);
+    expectSoundDay(r);
+    std::printf("[ day ] highest levels: %.1f game s, %llu taps, income %d, trash %d, leaving %d\n",
+                r.gameSeconds, static_cast<unsigned long long>(player.taps()), DataStructGameScene.DayIncome,
+                DataStructGameScene.DayTrashLoss, DataStructGameScene.DayLeaveLoss);
+}
+
+TEST_F(WholeDay, TheCarelessPlayerStillReachesTheResults) {
+    prepare(1);
+    ScriptedPlayer player(ScriptedPlayer::Policy::Careless, 3);
+    const DayRecord r = play(player, 240);
+    EXPECT_EQ(r.closings, 1);
+    EXPECT_EQ(r.customersAtClosing, 0);
+    EXPECT_GE(SceneGoodsInfoData.MoneyValue, 0);
+}
+
+} // namespace
