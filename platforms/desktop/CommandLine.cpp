@@ -89,6 +89,8 @@ std::string commandLineHelp() {
            "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
            "  --seed N             seed the random generator with N after start-up\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
+           "  --autoplay POLICY    headless: a scripted player (good or careless) plays from the home\n"
+           "                       screen's start button to the day's results, then the run ends\n"
            "  --help               show this text\n";
 }
 
@@ -122,7 +124,7 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
         }
         static constexpr std::string_view kWithValue[] = {"--frames",     "--input",    "--screenshot",
                                                           "--dump-tree",  "--save-dir", "--resources",
-                                                          "--frame-size", "--seed"};
+                                                          "--frame-size", "--seed",     "--autoplay"};
         bool takesValue = false;
         for (std::string_view known : kWithValue)
             takesValue |= name == known;
@@ -147,6 +149,10 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             if (!parseFrameSize(value, o.frameSize))
                 return fail("expects WIDTHxHEIGHT in pixels, e.g. 1920x1080");
             o.frameSizeGiven = true;
+        } else if (name == "--autoplay") {
+            if (value != "good" && value != "careless")
+                return fail("expects good or careless");
+            o.autoplay = value;
         } else if (value.empty()) {
             return fail("needs a value");
         } else if (name == "--input") {

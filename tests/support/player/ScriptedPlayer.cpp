@@ -1,5 +1,6 @@
 #include "player/ScriptedPlayer.h"
 
+#include "app/GameCgScene.h"
 #include "app/SceneLoadingData.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -40,10 +41,20 @@ void ScriptedPlayer::beforeFrame() {
         reachedResults_ = daysPlayed_ > 0;
         return;
     }
-    if (SceneLoadingData* home = topLayer<SceneLoadingData>())
+    if (topLayer<GameCgScene>())
+        onCutscene();
+    else if (SceneLoadingData* home = topLayer<SceneLoadingData>())
         onHome(*home);
     else if (const SceneGame* day = topLayer<SceneGame>())
         onDay(*day);
+}
+
+// A new install's opening story moves on with a tap once its arrow shows: tap now and then.
+void ScriptedPlayer::onCutscene() {
+    if (++cutsceneFrames_ % kFramesPerCutsceneTap != 0)
+        return;
+    const Size screen = Director::getInstance()->getVisibleSize();
+    tap(Vec2(screen.width / 2, screen.height / 2));
 }
 
 void ScriptedPlayer::onHome(SceneLoadingData& home) {

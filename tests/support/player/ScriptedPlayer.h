@@ -1,5 +1,5 @@
 // ScriptedPlayer: plays the game through the screen as a person would. Before each frame it
-// looks at the running scene: on the home screen it taps the start button; on a working day it
+// looks at the running scene: in a new install's opening story it taps on; on the home screen it taps the start button; on a working day it
 // reads the FloorView and taps stations at their screen positions, through the real touch
 // dispatch (the director's input queue); when the results show, it is done.
 //
@@ -23,6 +23,7 @@ public:
     // A person's pace: one tap every four frames (15 a second); the taps of a throw come quicker.
     static constexpr int kFramesPerTap = 4;
     static constexpr int kFramesPerTrashTap = 2;
+    static constexpr int kFramesPerCutsceneTap = 60;
 
     explicit ScriptedPlayer(Policy policy, unsigned seed = 1);
 
@@ -32,6 +33,7 @@ public:
     uint64_t taps() const { return taps_; }
 
 private:
+    void onCutscene();
     void onHome(class SceneLoadingData& home);
     void onDay(const class SceneGame& day);
     engine::Vec2 carelessPoint(const FloorView& view);
@@ -43,6 +45,7 @@ private:
     const void* startedFrom_ = nullptr; // the home screen whose start button was tapped
     const void* day_ = nullptr;
     int wait_ = 0;
+    int cutsceneFrames_ = 0;
     PlayerMove series_;
     int seriesLeft_ = 0;
     int daysPlayed_ = 0;
