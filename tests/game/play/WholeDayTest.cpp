@@ -3,12 +3,15 @@
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/ui/Button.h"
 #include "floor/PeopleClass.h"
 #include "floor/PeopleNeedFood.h"
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
 #include "floor/SceneGameStatus.h"
+#include "kitchen/GameScene_0_Level.h"
 #include "player/ScriptedPlayer.h"
 #include "support/GameScenario.h"
 
@@ -16,13 +19,16 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace {
 
 class WholeDay : public GameScenario {
 protected:
     static constexpr int kOrdinaryDay = 4;
-    static constexpr int kStartMoney = 100000; // far above any loss: no clamp hides a sum
+    static constexpr int kStartMoney = 100000;
+    static constexpr int kLongDayDecorValue =
+        250; // a day of three minutes // far above any loss: no clamp hides a sum
 
     // What the day showed while it was played.
     struct DayRecord {
@@ -33,7 +39,28 @@ protected:
         int customersAtClosing = -1;
         double gameSeconds = 0;
         std::set<int> ordered;
+        std::set<int> served; // order lines the player's taps filled
+        int servedLines = 0;
+        int copiesLikeTheirLine = 0; // flying copies drawn as the bubble line they went to
     };
+
+    static std::multiset<std::string> pictures(const engine::Node* node) {
+        std::multiset<std::string> names;
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+            names.insert(sprite->getPictureName());
+        for (engine::Node* child : node->getChildren())
+            names.merge(pictures(child));
+        return names;
+    }
+    // The dish copies flying over the floor now.
+    static std::set<const engine::Node*> flyingCopies(const SceneGame& day) {
+        std::set<const engine::Node*> copies;
+        for (engine::Node* child : day.FloorLayer->getChildren())
+            if (child->getLocalZOrder() == GameScene_0_Level::kFlyingDishZOrder &&
+                !dynamic_cast<engine::ui::Button*>(child))
+                copies.insert(child);
+        return copies;
+    }
 
     void prepare(int level) {
         editSave([level](engine::UserDefault& store) {
@@ -66,8 +93,10 @@ protected:
         DayRecord r;
         r.startMoney = SceneGoodsInfoData.MoneyValue;
         int lastOrderMoney[SceneGame::kSlotCount] = {};
+        int lastLines[SceneGame::kSlotCount][PeopleNeedMenu::kLineCount] = {};
         const PeopleNeedFood* lastNeed[SceneGame::kSlotCount] = {};
         double dayStart = -1;
+        std::set<const engine::Node*> copiesBefore;
         bool closing = false;
         const bool done = harness().advanceUntil(
             [&] {
@@ -77,18 +106,33 @@ protected:
                     return player.reachedResults();
                 if (dayStart < 0)
                     dayStart = harness().elapsedSeconds();
+                const std::set<const engine::Node*> copies = flyingCopies(*day);
                 for (int slot = 0; slot < SceneGame::kSlotCount; ++slot) {
                     const PeopleNeedFood* need = day->PeopleNeed[slot];
                     if (lastNeed[slot] && need != lastNeed[slot])
                         r.coinFlights += static_cast<int>(SceneGoodsInfoData.MoneyRate *
                                                           static_cast<float>(lastOrderMoney[slot]));
+                    const bool same = need && need == lastNeed[slot];
                     lastNeed[slot] = need;
                     lastOrderMoney[slot] = need ? need->OrderMoney : 0;
-                    if (need && need->NeedMenu)
-                        for (int dish : need->NeedMenu->FoodId)
-                            if (dish != -1)
-                                r.ordered.insert(dish);
+                    if (!need || !need->NeedMenu)
+                        continue;
+                    for (int line = 0; line < PeopleNeedMenu::kLineCount; ++line) {
+                        const int dish = need->NeedMenu->FoodId[line];
+                        if (same && dish == -1 && lastLines[slot][line] != -1) {
+                            r.served.insert(lastLines[slot][line]);
+                            ++r.servedLines;
+                            for (const engine::Node* copy : copies)
+                                if (!copiesBefore.count(copy) && need->NeedMenu->FoodNode[line] &&
+                                    pictures(copy) == pictures(need->NeedMenu->FoodNode[line]))
+                                    ++r.copiesLikeTheirLine;
+                        }
+                        if (dish != -1)
+                            r.ordered.insert(dish);
+                        lastLines[slot][line] = dish;
+                    }
                 }
+                copiesBefore = copies;
                 if (day->GameOverBegin && !closing) {
                     closing = true;
                     ++r.closings;
@@ -138,6 +182,33 @@ TEST_F(WholeDay, TheGoodPlayerPlaysADayWithEveryItemAtItsHighestLevel) {
     std::printf("[ day ] highest levels: %.1f game s, %llu taps, income %d, trash %d, leaving %d\n",
                 r.gameSeconds, static_cast<unsigned long long>(player.taps()), DataStructGameScene.DayIncome,
                 DataStructGameScene.DayTrashLoss, DataStructGameScene.DayLeaveLoss);
+}
+
+// Every dish that some restaurant level and set of open foods puts on the menu is cooked and
+// served by the player's taps on some day.
+TEST_F(WholeDay, TheGoodPlayerServesEveryDishTheMenuOffers) {
+    std::set<int> offered, served;
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        prepare(9);
+        for (bool& open : DataGoodsInfo.FoodsOpen)
+            open = true;
+        DataGoodsInfo.RestaurantLevel = level;
+        DataGoodsInfo.DecorValue[0] = DataGoodsInfo.DecorValue[1] = kLongDayDecorValue;
+        ScriptedPlayer player(ScriptedPlayer::Policy::Good);
+        const DayRecord r = play(player, 900);
+        for (int kind = 0; kind < 5; ++kind)
+            offered.insert(SceneGoodsInfoData.NeedMenuId[kind],
+                           SceneGoodsInfoData.NeedMenuId[kind] + SceneGoodsInfoData.NeedMenuIdNum[kind]);
+        served.insert(r.served.begin(), r.served.end());
+        EXPECT_GT(r.servedLines, 0);
+        EXPECT_EQ(r.copiesLikeTheirLine, r.servedLines) << "each dish flies as its bubble line shows it";
+        EXPECT_EQ(r.closings, 1);
+        quit();
+    }
+    for (int dish : offered)
+        EXPECT_TRUE(served.count(dish)) << "dish " << dish << " was never served";
+    EXPECT_EQ(offered.size(), 34u) << "every dish id is on some menu";
 }
 
 TEST_F(WholeDay, TheCarelessPlayerStillReachesTheResults) {
