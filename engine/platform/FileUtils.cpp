@@ -47,6 +47,11 @@ std::optional<std::vector<uint8_t>> FileUtils::readWholeFile(const std::string& 
     if (!file)
         return std::nullopt;
     std::vector<uint8_t> bytes;
+    // Sized up front where the size is known, so a big file is not held in a buffer grown to
+    // twice its size.
+    std::error_code error;
+    if (auto size = std::filesystem::file_size(path, error); !error)
+        bytes.reserve(size);
     uint8_t chunk[65536];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)

@@ -61,7 +61,15 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     image.height = h;
     image.pixels.assign(decoded, decoded + static_cast<size_t>(w) * h * 4);
     stbi_image_free(decoded);
+    image.opaque = isOpaqueRegion(image.pixels.data(), static_cast<size_t>(w) * h);
     return image;
+}
+
+bool Image::isOpaqueRegion(const uint8_t* rgba, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (rgba[i * 4 + 3] != 255)
+            return false;
+    return true;
 }
 
 std::optional<Image> Image::load(std::string_view name) {

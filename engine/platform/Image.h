@@ -18,8 +18,13 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels; // width * height * 4 bytes, R G B A
+    // Every pixel has full alpha: found by decode (on whichever thread decodes), false for
+    // pictures made in memory unless their maker knows better.
+    bool opaque = false;
 
     bool empty() const { return width <= 0 || height <= 0; }
+    // Whether `count` RGBA pixels from `rgba` all have full alpha.
+    static bool isOpaqueRegion(const uint8_t* rgba, size_t count);
 
     // nullopt when the bytes are not a picture we can decode, or one beyond kMaxPixels (logged).
     static std::optional<Image> decode(const uint8_t* data, size_t size);

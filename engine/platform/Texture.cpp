@@ -1,5 +1,9 @@
 #include "engine/platform/Texture.h"
 
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Scramble.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,6 +29,46 @@ bool Texture::init(Image image, std::string path) {
     return true;
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+    return image().pixels;
+}
+
+const Image& Texture::image() const {
+    if (!holdsPixels() && !path_.empty()) {
+        if (std::optional<Image> again = readFile();
+            again && again->width == image_.width && again->height == image_.height)
+            image_.pixels = std::move(again->pixels);
+        else
+            logError("Texture pixels not read again: %s", path_.c_str());
+    }
+    return image_;
+}
+
+void Texture::releasePixels() const {
+    if (path_.empty())
+        return;
+    std::vector<uint8_t>().swap(image_.pixels);
+}
+
+std::optional<Image> Texture::readFile() const {
+    auto bytes = FileUtils::readWholeFile(path_);
+    if (!bytes)
+        return std::nullopt;
+    if (isScrambledReloadPath(path_))
+        scrambleBytes(bytes->data(), bytes->size());
+    return Image::decode(bytes->data(), bytes->size());
+}
+
+bool Texture::reloadFromFile() {
+    std::optional<Image> image = readFile();
+    if (!image) {
+        logError("Texture not reloaded: %s", path_.c_str());
+        return false;
+    }
+    setImage(std::move(*image));
+    return true;
+}
+
 Texture::~Texture() {
     // Copy: an observer may remove itself while hearing the news.
     std::vector<TextureObserver*> current = observers();
@@ -42,9 +86,13 @@ void Texture::setImage(Image image) {
 void Texture::updateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image_.width || y + h > image_.height)
         return;
+    image(); // a picture whose pixels were let go gets them back first
+    if (!holdsPixels())
+        return;
     for (int row = 0; row < h; ++row)
         std::memcpy(&image_.pixels[(size_t(y + row) * image_.width + x) * 4], rgba + size_t(row) * w * 4,
                     size_t(w) * 4);
+    image_.opaque = image_.opaque && Image::isOpaqueRegion(rgba, size_t(w) * h);
     ++version_;
 }
 

@@ -1,5 +1,7 @@
-// A picture ready for drawing. It keeps its RGBA pixels in memory: the software renderer draws
-// from them, and every renderer uploads them again after a lost drawing context.
+// A picture ready for drawing, with its RGBA pixels. A picture read from a file lets its
+// pixels go once a renderer holds its own copy (releasePixels): asked for them again (after a
+// lost drawing context), it reads the file again by the reload rule (".qdn" anywhere in the path
+// unscrambles). Textures made in memory (glyph atlases) always keep theirs.
 //
 // Renderers keep their own uploaded copies keyed by the texture; `version()` changes whenever
 // the pixels change (glyph atlases grow), and a TextureObserver hears when a texture dies so
@@ -11,6 +13,7 @@
 #include "engine/platform/Image.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,19 @@ public:
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }
-    const std::vector<uint8_t>& pixels() const { return image_.pixels; }
-    const Image& image() const { return image_; }
+    // The pixels, read from the file again when they were let go (empty when that fails).
+    const std::vector<uint8_t>& pixels() const;
+    const Image& image() const;
+    // Whether the pixels are in memory now.
+    bool holdsPixels() const { return !image_.pixels.empty(); }
+    // Lets the pixels of a picture read from a file go (a renderer holds its own copy). Does
+    // nothing for a texture made in memory, which has no file to read them from again.
+    void releasePixels() const;
+    // Whether every pixel is fully opaque (known at decode time): such a picture can be drawn
+    // without blending when nothing else makes it translucent.
+    bool isOpaque() const { return image_.opaque; }
+    // Reads the file again by the reload rule and takes its pixels; false (logged) on failure.
+    bool reloadFromFile();
     // The file it was loaded from ("" for textures made in memory, such as glyph atlases).
     const std::string& path() const { return path_; }
     // Changes each time the pixels change.
@@ -55,7 +69,11 @@ protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&...);
 
 private:
-    Image image_;
+    // The file's pixels by the reload rule, or nullopt (logged).
+    std::optional<Image> readFile() const;
+
+    // Mutable: for a picture read from a file the pixels are a cache of the file.
+    mutable Image image_;
     std::string path_;
     uint64_t version_ = 0;
 };

@@ -13,8 +13,18 @@ namespace engine {
 TextureCache& TextureCache::getInstance() {
     static TextureCache instance;
     [[maybe_unused]] static int frameTask =
-        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().processCompletions(); });
+        Director::getInstance()->addFrameTask([] { TextureCache::getInstance().runFrameTask(); });
     return instance;
+}
+
+void TextureCache::runFrameTask() {
+    processCompletions();
+    Director* director = Director::getInstance();
+    const uint64_t scenes = director->getSceneChangeCount();
+    if (scenes == scenesSeen_ || director->isTransitioning())
+        return;
+    scenesSeen_ = scenes;
+    removeUnusedTextures();
 }
 
 TextureCache::~TextureCache() {
@@ -59,13 +69,36 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     if (!ENGINE_CHECK_MAIN_THREAD("addImageAsync"))
         return;
     Request request;
-    request.id = nextId_++;
     request.name = name;
     request.fullPath = keyFor(name);
     request.callback = std::move(callback);
-    request.frame = framesProcessed_;
     if (auto it = textures_.find(request.fullPath); it != textures_.end())
         request.ready = it->second;
+    queueJob(std::move(request));
+}
+
+void TextureCache::prefetch(const std::string& name) {
+    if (!ENGINE_CHECK_MAIN_THREAD("prefetch"))
+        return;
+    Request request;
+    request.name = name;
+    request.fullPath = keyFor(name);
+    request.prefetch = true;
+    if (textures_.count(request.fullPath) ||
+        std::any_of(pending_.begin(), pending_.end(),
+                    [&](const Request& r) { return r.fullPath == request.fullPath && !r.ready; }))
+        return;
+    queueJob(std::move(request));
+}
+
+size_t TextureCache::countPending(bool prefetches) const {
+    return size_t(std::count_if(pending_.begin(), pending_.end(),
+                                [&](const Request& r) { return r.prefetch == prefetches; }));
+}
+
+void TextureCache::queueJob(Request request) {
+    request.id = nextId_++;
+    request.frame = framesProcessed_;
     {
         std::lock_guard lock(mutex_);
         if (request.ready)
@@ -81,6 +114,11 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     }
 }
 
+void TextureCache::setDecodeObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard lock(mutex_);
+    decodeObserver_ = std::move(observer);
+}
+
 void TextureCache::startLoader() {
     claimMainThread(); // the thread that starts the loader is never the loader
     if (loader_.joinable())
@@ -92,6 +130,7 @@ void TextureCache::startLoader() {
 void TextureCache::loaderMain() {
     for (;;) {
         Job job;
+        std::function<void(const std::string&)> observer;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -99,14 +138,15 @@ void TextureCache::loaderMain() {
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            observer = decodeObserver_;
         }
         // The loader's own copy of the bytes: unscrambled in place, no lock needed.
         std::optional<Image> image;
         if (auto bytes = FileUtils::readWholeFile(job.fullPath)) {
             if (hasScrambledName(job.name))
                 scrambleBytes(bytes->data(), bytes->size());
-            if (decodeObserver_)
-                decodeObserver_(job.name);
+            if (observer)
+                observer(job.name);
             image = Image::decode(bytes->data(), bytes->size());
         }
         {
@@ -144,18 +184,46 @@ void TextureCache::processCompletions() {
         return;
     uint64_t frame = framesProcessed_++;
     if (mode_ == CompletionMode::Deterministic) {
-        if (pending_.empty() || pending_.front().frame > frame)
-            return;
-        Request request = std::move(pending_.front());
-        pending_.pop_front();
-        std::optional<Image> image;
-        {
-            std::unique_lock lock(mutex_);
-            finished_.wait(lock, [&] { return takeFinished(request.id, image); });
-        }
-        complete(std::move(request), std::move(image));
-        return;
+        completeFinishedPrefetches();
+        completeOneInRequestOrder(frame);
+    } else {
+        completeAllFinished();
     }
+}
+
+void TextureCache::completeFinishedPrefetches() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        std::optional<Image> image;
+        bool finished = false;
+        if (it->prefetch) {
+            std::lock_guard lock(mutex_);
+            finished = takeFinished(it->id, image);
+        }
+        if (!finished) {
+            ++it;
+            continue;
+        }
+        Request request = std::move(*it);
+        it = pending_.erase(it);
+        complete(std::move(request), std::move(image));
+    }
+}
+
+void TextureCache::completeOneInRequestOrder(uint64_t frame) {
+    auto next = std::find_if(pending_.begin(), pending_.end(), [](const Request& r) { return !r.prefetch; });
+    if (next == pending_.end() || next->frame > frame)
+        return;
+    Request request = std::move(*next);
+    pending_.erase(next);
+    std::optional<Image> image;
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return takeFinished(request.id, image); });
+    }
+    complete(std::move(request), std::move(image));
+}
+
+void TextureCache::completeAllFinished() {
     std::vector<std::pair<uint64_t, std::optional<Image>>> finished;
     {
         std::lock_guard lock(mutex_);
@@ -195,22 +263,17 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+void TextureCache::removeUnusedTextures() {
+    if (!ENGINE_CHECK_MAIN_THREAD("removeUnusedTextures"))
+        return;
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
 void TextureCache::reloadAllTextures() {
     if (!ENGINE_CHECK_MAIN_THREAD("reloadAllTextures"))
         return;
-    for (auto& [key, texture] : textures_) {
-        auto bytes = FileUtils::readWholeFile(key);
-        if (!bytes) {
-            logError("Texture not reloaded: %s", key.c_str());
-            continue;
-        }
-        if (isScrambledReloadPath(key))
-            scrambleBytes(bytes->data(), bytes->size());
-        if (auto image = Image::decode(bytes->data(), bytes->size()))
-            texture->setImage(std::move(*image));
-        else
-            logError("Texture not reloaded: %s", key.c_str());
-    }
+    for (auto& [key, texture] : textures_)
+        texture->reloadFromFile();
 }
 
 void TextureCache::shutdown() {

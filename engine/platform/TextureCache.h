@@ -13,6 +13,10 @@
 // The shared instance runs its completions as a frame task of the director.
 // A request for a picture already in the cache still completes in a later frame, never inside
 // the call. A picture that cannot be read or decoded completes with a null texture.
+//
+// What a scene alone used goes with it: once a scene change has finished (the new scene runs,
+// no transition), the shared instance drops every texture that nothing but the cache holds.
+// Pictures still shown, and sheets whose frames the sprite-frame cache keeps, stay.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -46,12 +50,20 @@ public:
     // The cached texture of the file, loading it now if needed; null when it cannot be loaded.
     Texture* addImage(const std::string& name);
     void addImageAsync(const std::string& name, Callback callback);
+    // Decodes the picture on the loader thread ahead of its use, so that a later addImage finds
+    // it cached instead of decoding on the main thread (a scene about to be built, a picture a
+    // timeline shows later). Nothing is called back: the picture enters the cache in the first
+    // frame after it is decoded, in either mode, and takes no frame's turn from the requests
+    // above. Nothing to do for a picture cached or on its way already.
+    void prefetch(const std::string& name);
     // The cached texture, or null; never loads.
     Texture* getTextureForKey(const std::string& name) const;
 
     void removeTexture(Texture* texture);
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
+    // Drops the textures nothing but the cache holds (no node, frame or request uses them).
+    void removeUnusedTextures();
     // Reads every cached texture's file again (after a lost drawing context). Files whose path
     // contains ".qdn" anywhere are unscrambled.
     void reloadAllTextures();
@@ -60,15 +72,17 @@ public:
     void processCompletions();
     void setCompletionMode(CompletionMode mode) { mode_ = mode; }
     CompletionMode completionMode() const { return mode_; }
-    // Requests whose completion has not run yet.
-    size_t pendingCount() const { return pending_.size(); }
+    // Requests whose completion has not run yet (pictures decoded ahead aside).
+    size_t pendingCount() const { return countPending(false); }
+    // Pictures decoded ahead that have not entered the cache yet.
+    size_t prefetchingCount() const { return countPending(true); }
     size_t cachedCount() const { return textures_.size(); }
+    // The cached textures by full path (tests and diagnostics).
+    const std::map<std::string, RefPtr<Texture>>& textures() const { return textures_; }
 
     // Called on the thread that decodes each asynchronous picture, with its name (for tests and
-    // diagnostics; set it before loading).
-    void setDecodeObserver(std::function<void(const std::string&)> observer) {
-        decodeObserver_ = std::move(observer);
-    }
+    // diagnostics). May be changed while the loader runs: the loader takes its copy under the lock.
+    void setDecodeObserver(std::function<void(const std::string&)> observer);
 
     // Stops the loader thread after its current file; pending requests are dropped unrun.
     void shutdown();
@@ -81,6 +95,7 @@ private:
         Callback callback;
         uint64_t frame = 0;    // processCompletions() calls seen before the request
         RefPtr<Texture> ready; // already cached when asked for
+        bool prefetch = false; // no callback, no turn in the deterministic order
     };
     struct Job {
         uint64_t id;
@@ -88,22 +103,30 @@ private:
         std::string fullPath;
     };
 
+    // The shared instance's frame task: completions, then the scene-change rule.
+    void runFrameTask();
     void startLoader();
     void loaderMain();
     std::string keyFor(const std::string& name) const;
     Texture* insert(const std::string& key, std::optional<Image> image);
     void complete(Request request, std::optional<Image> image);
     bool takeFinished(uint64_t id, std::optional<Image>& image);
+    void queueJob(Request request);
+    void completeFinishedPrefetches();
+    void completeOneInRequestOrder(uint64_t frame);
+    void completeAllFinished();
+    size_t countPending(bool prefetches) const;
 
     std::map<std::string, RefPtr<Texture>> textures_; // by full path
     std::deque<Request> pending_;                     // in request order
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
-    std::function<void(const std::string&)> decodeObserver_;
+    uint64_t scenesSeen_ = 0; // the director's scene change count at the last scene-change check
 
     // Shared with the loader thread, under mutex_.
     std::mutex mutex_;
+    std::function<void(const std::string&)> decodeObserver_;
     std::condition_variable wake_;     // loader: a job arrived or stop
     std::condition_variable finished_; // main: a job finished
     std::deque<Job> jobs_;

@@ -85,6 +85,7 @@ void Director::applyPendingScene() {
         previous->cleanup();
     }
     runningScene_ = next;
+    ++sceneChanges_;
     if (!alreadyEntered)
         next->onEnter();
     if (!nextTransition)
@@ -161,6 +162,13 @@ void Director::mainLoop(float dt) {
     scheduler_.update(dt);
     actionManager_.update(dt);
 
+    if (drawEveryFrame_ || drawRequested_)
+        drawFrame();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawFrame() {
+    drawRequested_ = false;
     drawList_.clear();
     if (runningScene_)
         runningScene_->visit(drawList_);
@@ -170,7 +178,6 @@ void Director::mainLoop(float dt) {
                                view_->getScaleY());
         renderer_->render(drawList_, clearColor_);
     }
-    AutoreleasePool::instance().drain();
 }
 
 void Director::tearDownScenes() {
@@ -208,9 +215,12 @@ void Director::reset() {
     animationInterval_ = kDefaultAnimationInterval;
     animating_ = true;
     displayStats_ = false;
+    drawEveryFrame_ = true;
+    drawRequested_ = false;
     endRequested_ = false;
     ended_ = false;
     totalFrames_ = 0;
+    sceneChanges_ = 0;
     deltaTime_ = 0;
     clearColor_ = {0, 0, 0, 255};
     // Releases made by the teardown may have autoreleased more.

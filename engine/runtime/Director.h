@@ -9,6 +9,10 @@
 //   4. visit the running scene into the draw list;
 //   5. draw the list through the renderer, when one is set;
 //   6. drain the autorelease pool.
+// Steps 4 and 5 run only in frames that are shown or captured: every frame by default (a
+// window), and only the frames asked for when drawing every frame is off (headless runs).
+// Nothing of the game's logic depends on them: transforms, boxes and hit tests are computed
+// from the nodes themselves.
 // Everything runs on the main thread (the one that made the director); postToMainThread is the
 // one call other threads may make. Main-thread calls from elsewhere are refused (EngineCheck.h).
 #pragma once
@@ -49,6 +53,8 @@ public:
     // The running scene is replaced at the start of the next frame; the last call wins.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_.get(); }
+    // Counts the scenes that have started running (transitions included).
+    uint64_t getSceneChangeCount() const { return sceneChanges_; }
     // True while the running scene is a transition (touches are not dispatched then).
     bool isTransitioning() const;
 
@@ -75,8 +81,16 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(Color4B color) { clearColor_ = color; }
-    // The last frame's draw list.
+    // The draw list of the last frame drawn.
     const DrawList& getDrawList() const { return drawList_; }
+    // Whether every frame is visited and drawn (the default); off, only requested frames are.
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
+    // The next frame is visited and drawn even when drawing every frame is off.
+    void requestDraw() { drawRequested_ = true; }
+    // Visits the running scene and draws it now, between frames: what steps 4 and 5 would
+    // have drawn at the end of the last frame (a benchmark times the two apart this way).
+    void drawFrame();
 
     // Input from the view, delivered in the next frame's input step.
     void queueTouchEvent(TouchPhase phase, std::vector<TouchPoint> points);
@@ -110,9 +124,12 @@ private:
     double animationInterval_ = kDefaultAnimationInterval;
     bool animating_ = true;
     bool displayStats_ = false;
+    bool drawEveryFrame_ = true;
+    bool drawRequested_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
     uint64_t totalFrames_ = 0;
+    uint64_t sceneChanges_ = 0;
     float deltaTime_ = 0;
     Color4B clearColor_{0, 0, 0, 255};
 

@@ -35,12 +35,14 @@ struct BlendFunc {
     static const BlendFunc ALPHA;    // straight alpha: src*a + dst*(1-a)
     static const BlendFunc ADDITIVE; // src*a + dst
     static const BlendFunc
-        LIGHTEN_DST; // src*dst + dst: the "source = destination colour, destination = one" look
+        LIGHTEN_DST;               // src*dst + dst: the "source = destination colour, destination = one" look
+    static const BlendFunc OPAQUE; // src: a picture with no transparency, drawn without blending
 };
 
 inline constexpr BlendFunc BlendFunc::ALPHA{BlendFunc::SrcAlpha, BlendFunc::OneMinusSrcAlpha};
 inline constexpr BlendFunc BlendFunc::ADDITIVE{BlendFunc::SrcAlpha, BlendFunc::One};
 inline constexpr BlendFunc BlendFunc::LIGHTEN_DST{BlendFunc::DstColor, BlendFunc::One};
+inline constexpr BlendFunc BlendFunc::OPAQUE{BlendFunc::One, BlendFunc::Zero};
 
 // Same layout as SDL_Vertex (position, colour, texture coordinate), so a backend can hand the
 // array over without copying.

@@ -1,7 +1,7 @@
 // A TrueType font at one pixel size: shaping of text into positioned glyphs (HarfBuzz) and the
 // glyph pictures, plain or outlined (FreeType and its stroker), packed into atlas textures that
-// are filled as glyphs are first asked for. Fonts are read through FileUtils and kept for the
-// run, one per (file, size); their atlases with them.
+// are filled as glyphs are first asked for and shared by all fonts. Fonts are read through
+// FileUtils and kept for the run, one per (file, size); the sizes of one file share its bytes.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -55,7 +55,7 @@ public:
     // The picture of a glyph; outline > 0 gives the glyph's outline of that width in pixels.
     const GlyphImage& glyphImage(uint32_t glyph, int outline);
 
-    // Atlas pages made so far (tests).
+    // Atlas pages made so far, by all fonts (tests).
     size_t atlasPageCount() const;
 
     struct Impl;

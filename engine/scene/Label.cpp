@@ -48,15 +48,21 @@ void Label::setString(const std::string& text) {
 
 void Label::relayout() {
     layout_ = layoutText(*font_, letters_, options_);
+    firstGlyphOfLetter_.clear();
+    fitContentSize();
+}
+
+void Label::fitContentSize() {
     const float margin = float(outlineWidth_);
     setContentSize(Size(layout_.contentSize.width + 2 * margin, layout_.contentSize.height + 2 * margin));
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
     outlineColor_ = color;
+    // The outline widens the box, not the lines: no new layout.
     if (width != outlineWidth_) {
         outlineWidth_ = std::max(0, width);
-        relayout();
+        fitContentSize();
     }
 }
 
@@ -71,7 +77,7 @@ void Label::disableEffect() {
     shadow_ = false;
     if (outlineWidth_ != 0) {
         outlineWidth_ = 0;
-        relayout();
+        fitContentSize();
     }
 }
 
@@ -132,14 +138,25 @@ Sprite* Label::getLetter(int index) {
     if (!node) {
         node = Sprite::create();
         // On the letter's first glyph, where a player would point at it.
-        for (const PlacedGlyph& glyph : layout_.glyphs)
-            if (glyph.letter == uint32_t(index)) {
-                node->setPosition(glyph.pen + Vec2(float(outlineWidth_), float(outlineWidth_)));
-                break;
-            }
+        if (const PlacedGlyph* glyph = firstGlyphOf(uint32_t(index)))
+            node->setPosition(glyph->pen + Vec2(float(outlineWidth_), float(outlineWidth_)));
         addChild(node.get());
     }
     return node.get();
+}
+
+const PlacedGlyph* Label::firstGlyphOf(uint32_t letter) {
+    // One pass over the glyphs per layout, so that typing a whole text stays linear in it.
+    if (firstGlyphOfLetter_.empty()) {
+        firstGlyphOfLetter_.assign(letters_.size(), kNoGlyph);
+        for (size_t g = 0; g < layout_.glyphs.size(); ++g) {
+            uint32_t& first = firstGlyphOfLetter_[layout_.glyphs[g].letter];
+            if (first == kNoGlyph)
+                first = uint32_t(g);
+        }
+    }
+    const uint32_t g = firstGlyphOfLetter_[letter];
+    return g == kNoGlyph ? nullptr : &layout_.glyphs[g];
 }
 
 void Label::dropLetterNodes() {

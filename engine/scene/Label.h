@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextLayout.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,10 @@ protected:
 
 private:
     void relayout();
+    void fitContentSize();
     void dropLetterNodes();
+    // The first glyph placed for the letter, or null (a letter that shows nothing).
+    const PlacedGlyph* firstGlyphOf(uint32_t letter);
     // The letter's opacity factor 0..255; 0 when hidden.
     uint8_t letterOpacity(uint32_t letter) const;
     // One pass over the glyphs: outline pictures or fill pictures, moved and coloured.
@@ -88,6 +92,8 @@ private:
     std::u32string letters_;
     std::vector<bool> letterVisible_;
     std::vector<RefPtr<Sprite>> letterNodes_; // by letter, null until asked for
+    static constexpr uint32_t kNoGlyph = UINT32_MAX;
+    std::vector<uint32_t> firstGlyphOfLetter_; // by letter, built on first use per layout
     std::string fontFile_;
     float fontSize_ = 0;
     TextLayoutOptions options_;

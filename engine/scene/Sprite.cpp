@@ -136,7 +136,11 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
         v.position = nodeToWorld.apply(v.position);
         v.color = color;
     }
-    list.addQuad(frame_->getTexture(), blend_, corners);
+    // A picture without transparency, shown at full opacity, covers what is under it whatever
+    // the tint: blending it would only cost time (full-screen backdrops above all).
+    const Texture* texture = frame_->getTexture();
+    const bool covers = blend_ == BlendFunc::ALPHA && color.a == 255 && texture->isOpaque();
+    list.addQuad(texture, covers ? BlendFunc::OPAQUE : blend_, corners);
 }
 
 void Sprite::describe(NodeDescription& description) const {

@@ -33,6 +33,36 @@ bool bindsToNext(char32_t c) {
     return (c >= 0x0E40 && c <= 0x0E44) || c == 0xFF08 || c == 0x300C;
 }
 
+// Letters shaped together at most, so that the shaper's buffers stay small whatever the
+// paragraph's length (one long paragraph was several times slower per letter).
+constexpr size_t kShapingPiece = 2048;
+
+// Where a piece of text starting at `begin` may end, at or before `limit` when it can: just
+// before a line-break opportunity, so that letters that shape together stay together.
+size_t pieceEnd(std::u32string_view text, size_t begin, size_t limit, size_t end) {
+    if (limit >= end)
+        return end;
+    for (size_t i = limit; i > begin; --i)
+        if (canBreakBefore(text, i))
+            return i;
+    for (size_t i = limit + 1; i < end; ++i)
+        if (canBreakBefore(text, i))
+            return i;
+    return end;
+}
+
+// Glyphs of text[begin, end) in visual order, shaped piece by piece (left-to-right text).
+std::vector<ShapedGlyph> shapeInPieces(Font& font, std::u32string_view text, size_t begin, size_t end) {
+    std::vector<ShapedGlyph> glyphs;
+    while (begin < end) {
+        const size_t pieceStop = pieceEnd(text, begin, begin + kShapingPiece, end);
+        std::vector<ShapedGlyph> piece = font.shape(text, begin, pieceStop);
+        glyphs.insert(glyphs.end(), piece.begin(), piece.end());
+        begin = pieceStop;
+    }
+    return glyphs;
+}
+
 struct Line {
     size_t begin = 0, end = 0; // glyph range in the paragraph's shaped glyphs
     float width = 0;
@@ -108,7 +138,7 @@ TextLayout layoutText(Font& font, std::u32string_view text, const TextLayoutOpti
         size_t paragraphEnd = text.find(U'\n', paragraphStart);
         if (paragraphEnd == std::u32string_view::npos)
             paragraphEnd = text.size();
-        std::vector<ShapedGlyph> glyphs = font.shape(text, paragraphStart, paragraphEnd);
+        std::vector<ShapedGlyph> glyphs = shapeInPieces(font, text, paragraphStart, paragraphEnd);
         std::vector<float> advances(glyphs.size());
         for (size_t g = 0; g < glyphs.size(); ++g) {
             bool lastOfLetter = g + 1 == glyphs.size() || glyphs[g + 1].letter != glyphs[g].letter;

@@ -2,12 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/studio/NodeFileParser.h"
 
+#include <algorithm>
 #include <map>
+#include <variant>
 
 namespace engine {
 
@@ -113,6 +116,36 @@ Node* NodeFile::load(const std::string& path) {
 Timeline* NodeFile::loadTimeline(const std::string& path) {
     std::shared_ptr<const NodeFileDescription> file = description(path);
     return file ? Timeline::create(std::move(file)) : nullptr;
+}
+
+namespace {
+void addFilePicture(const PictureRef& picture, std::vector<std::string>& names) {
+    if (picture.source == PictureRef::Source::File && !picture.name.empty() &&
+        std::find(names.begin(), names.end(), picture.name) == names.end())
+        names.push_back(picture.name);
+}
+
+void collectFilePictures(const NodeFileNode& node, std::vector<std::string>& names) {
+    addFilePicture(node.picture, names);
+    for (const Track& track : node.tracks)
+        for (const Keyframe& key : track.keys)
+            if (const auto* picture = std::get_if<PictureRef>(&key.value))
+                addFilePicture(*picture, names);
+    for (const NodeFileNode& child : node.children)
+        collectFilePictures(child, names);
+}
+} // namespace
+
+std::vector<std::string> NodeFile::filePictures(const std::string& path) {
+    std::vector<std::string> names;
+    if (std::shared_ptr<const NodeFileDescription> file = description(path))
+        collectFilePictures(file->root, names);
+    return names;
+}
+
+void NodeFile::prefetchPictures(const std::string& path) {
+    for (const std::string& picture : filePictures(path))
+        TextureCache::getInstance().prefetch(picture);
 }
 
 void NodeFile::clearCache() {

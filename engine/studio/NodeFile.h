@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,13 @@ public:
     // Nodes for a description; never null. Missing pictures and fonts are logged and leave
     // empty sprites or plain nodes in their place, so tags and names stay where the file has them.
     static Node* build(const NodeFileDescription& file);
+    // The pictures the file's sprites and picture keys name as files (sheet frames aside), each
+    // once, in the order they appear: what loading and playing it may decode. Empty when the
+    // file cannot be read or parsed (logged).
+    static std::vector<std::string> filePictures(const std::string& path);
+    // Has the texture cache decode those pictures ahead on its loader thread
+    // (TextureCache::prefetch), so that loading the file later does not decode them at once.
+    static void prefetchPictures(const std::string& path);
     // Forgets the parsed files (tests, or after the resources changed).
     static void clearCache();
 };

@@ -2,13 +2,8 @@
 
 #include "data/GlobalDataSave.h"
 #include "floor/SceneGame.h"
+#include "progression/ScenePlot.h"
 
 void RegisterDayScenes() {
-    // No story scene yet: a story day opens on its working day, with the day's values reset as
-    // the story scene would.
-    auto storyDay = [] {
-        GlobalDataSave::NewGameInitValue();
-        return SceneGame::scene();
-    };
-    GlobalDataSave::SetNextDayScenes({storyDay, [] { return SceneGame::scene(); }});
+    GlobalDataSave::SetNextDayScenes({[] { return ScenePlot::scene(); }, [] { return SceneGame::scene(); }});
 }

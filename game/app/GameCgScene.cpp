@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/studio/NodeFile.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -59,6 +60,10 @@ Scene* GameCgScene::scene() {
     return SceneHolding<GameCgScene>();
 }
 
+void GameCgScene::decodeAhead() {
+    NodeFile::prefetchPictures(kStoryNode);
+}
+
 GameCgScene* GameCgScene::create() {
     return makeAutoreleased<GameCgScene>();
 }
@@ -74,6 +79,8 @@ bool GameCgScene::init() {
             SaveKeys::kBoolSettingFunction, SaveKeys::kDefaultSettingSwitch[i], i, kNoId, kNoId);
     McAudio::playBGM(McAudio::kBgmGame2);
 
+    // The preloading screen always follows; built when the cutscene ends.
+    SceneLoadingTexture::decodeAhead();
     VisibleSize = Director::getInstance()->getVisibleSize();
     StoryNode =
         GameControl::ReturnStudioNode(kStoryNode, Vec2(VisibleSize.width / 2, VisibleSize.height / 2));

@@ -31,6 +31,8 @@ public:
 
     static engine::Scene* scene();
     static GameCgScene* create();
+    // Has the pictures of the cutscene decoded ahead, while the screen before it shows.
+    static void decodeAhead();
     bool init();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -74,6 +74,11 @@ void SceneLoading::AuditSucceed() {
     // The flag is read now: the hand-over goes where the save said when the logo started.
     bool playCutscene =
         GameControl::GetBoolDataInfoValue(SaveKeys::kBoolGamePlayCg, true, kNoId, kNoId, kNoId);
+    // The next screen is built in one frame at the hand-over: its pictures decode meanwhile.
+    if (playCutscene)
+        GameCgScene::decodeAhead();
+    else
+        SceneLoadingTexture::decodeAhead();
     runAction(Sequence::create(DelayTime::create(kLogoSeconds), CallFunc::create([playCutscene] {
                                    Director::getInstance()->replaceScene(
                                        playCutscene ? GameCgScene::scene() : SceneLoadingTexture::scene());

@@ -4,10 +4,15 @@
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/SaveKeys.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/studio/NodeFile.h"
+#include "host/AdAndAnalysis.h"
+#include "progression/GoodsUpLayer.h"
+#include "progression/HomeSettingLayer.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
@@ -42,6 +47,12 @@ Scene* SceneLoadingData::scene(bool playMusic) {
     return SceneHolding<SceneLoadingData>(playMusic);
 }
 
+void SceneLoadingData::decodeAhead() {
+    TextureCache::getInstance().prefetch(kBackdropPicture);
+    NodeFile::prefetchPictures(kRoleNode);
+    NodeFile::prefetchPictures(kLogoNode);
+}
+
 SceneLoadingData* SceneLoadingData::create(bool playMusic) {
     return makeAutoreleased<SceneLoadingData>(playMusic);
 }
@@ -53,6 +64,7 @@ bool SceneLoadingData::init(bool playMusic) {
     GlobalDataSave::NewGameInitValue();
     GlobalDataSave::InitSettingData();
     CreateGameData();
+    AdAndAnalysis::AnalyticsRegisterExitSend(AdAndAnalysis::kHomeAnalyticsCode);
     VisibleSize = Director::getInstance()->getVisibleSize();
     InitHomeUI();
     if (playMusic)
@@ -130,7 +142,7 @@ void SceneLoadingData::BtnFuncSetting(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(SettingBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, SettingBtn);
-    // The settings window is not part of the game yet; the button answers the press only.
+    addChild(HomeSettingLayer::create(false), kWindowZOrder);
 }
 
 void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
@@ -138,7 +150,9 @@ void SceneLoadingData::BtnFuncUpLevel(Ref*, Widget::TouchEventType type) {
         return;
     GameControl::BtnEndedSetParameter(UpLevelBtn, false, true);
     GameControl::ButtonChangeColourTextPost(false, UpLevelBtn);
-    // The upgrade screen is not part of the game yet; the button answers the press only.
+    GoodsUpLayer* upgrades = GoodsUpLayer::create();
+    addChild(upgrades, kWindowZOrder);
+    upgrades->InitHomeOpen(this);
 }
 
 void SceneLoadingData::BtnGoGameScene(Ref*, Widget::TouchEventType type) {

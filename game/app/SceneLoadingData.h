@@ -31,6 +31,8 @@ public:
     // button); returns after a language change or from the upgrade panel keep what plays.
     static engine::Scene* scene(bool playMusic);
     static SceneLoadingData* create(bool playMusic);
+    // Has the pictures of home decoded ahead, while the screen before it shows.
+    static void decodeAhead();
     bool init(bool playMusic);
 
     // First start of an install: marks the save as made and starts with no money.

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/studio/NodeFile.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/McAudio.h"
 #include "ui/SceneHolding.h"
@@ -43,6 +44,13 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 Scene* SceneLoadingTexture::scene() {
     return SceneHolding<SceneLoadingTexture>();
+}
+
+void SceneLoadingTexture::decodeAhead() {
+    TextureCache& cache = TextureCache::getInstance();
+    for (const char* picture : {kBackdropPicture, kStripPicture, kBarPicture})
+        cache.prefetch(picture);
+    NodeFile::prefetchPictures(kBarHeadNode);
 }
 
 SceneLoadingTexture* SceneLoadingTexture::create() {
@@ -90,6 +98,8 @@ void SceneLoadingTexture::GoRunProBarBegin() {
 }
 
 void SceneLoadingTexture::AddLoadingMapFunc() {
+    // Home is built at the last sheet's completion: its pictures go to the loader first.
+    SceneLoadingData::decodeAhead();
     LoadedNum = 0;
     SheetTotal = kSheetCount;
     SoundsPreloaded = false;

@@ -34,6 +34,8 @@ public:
 
     static engine::Scene* scene();
     static SceneLoadingTexture* create();
+    // Has the pictures of this screen decoded ahead, while the screen before it shows.
+    static void decodeAhead();
     bool init();
 
     // Starts the sheet loading after the idle wait.

@@ -2,11 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "floor/SceneGame.h"
+#include "kitchen/FrameName.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlStudio.h"
 #include "ui/McAudio.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 using namespace engine;
@@ -40,9 +40,7 @@ bool PeopleClass::IsLeavingMood(int mood) {
 }
 
 std::string PeopleClass::FigureFile() const {
-    char file[96];
-    std::snprintf(file, sizeof file, kFigureFile, LookId);
-    return file;
+    return FrameName(kFigureFile, LookId);
 }
 
 bool PeopleClass::CreatePeopleEnter(int slot, int place) {
@@ -86,24 +84,20 @@ void PeopleClass::PickLook() {
 }
 
 void PeopleClass::LeftMoveToEnter() {
-    Holder->setScaleX(-1);
-    Holder->setPosition(Vec2(kLeftEntryX[PlaceId], kWalkLineY));
-    Holder->runAction(
-        Sequence::create(MoveTo::create(kEntrySeconds, Vec2(static_cast<float>(kPlaceX[PlaceId]),
-                                                            kWalkLineY - kPlaceOffsetY[PlaceId])),
-                         CallFunc::create([this] { MoveEndSetNpdeLozer(); }),
-                         CallFunc::create([this] { MoveEndNeedShow(); })));
-    RunPeopleMoveAct();
+    WalkIn(-1, kLeftEntryX[PlaceId]); // mirrored: facing right
 }
 
 void PeopleClass::RightMoveToEnter() {
-    Holder->setScaleX(1);
-    Holder->setPosition(Vec2(kRightEntryX[PlaceId], kWalkLineY));
-    Holder->runAction(
-        Sequence::create(MoveTo::create(kEntrySeconds, Vec2(static_cast<float>(kPlaceX[PlaceId]),
-                                                            kWalkLineY - kPlaceOffsetY[PlaceId])),
-                         CallFunc::create([this] { MoveEndSetNpdeLozer(); }),
-                         CallFunc::create([this] { MoveEndNeedShow(); })));
+    WalkIn(1, kRightEntryX[PlaceId]);
+}
+
+void PeopleClass::WalkIn(float facing, float startX) {
+    Holder->setScaleX(facing);
+    Holder->setPosition(Vec2(startX, kWalkLineY));
+    const Vec2 place(static_cast<float>(kPlaceX[PlaceId]), kWalkLineY - kPlaceOffsetY[PlaceId]);
+    Holder->runAction(Sequence::create(MoveTo::create(kEntrySeconds, place),
+                                       CallFunc::create([this] { MoveEndSetNpdeLozer(); }),
+                                       CallFunc::create([this] { MoveEndNeedShow(); })));
     RunPeopleMoveAct();
 }
 
@@ -265,23 +259,20 @@ void PeopleClass::Leave() {
 }
 
 void PeopleClass::LeftMoveToLeave() {
-    Holder->setScaleX(1);
-    Holder->stopAllActions();
     const float x = Holder->getPositionX();
-    Holder->runAction(
-        Sequence::create(MoveTo::create((x + kLeftExitLead) / kLeaveSpeed, Vec2(kLeftExitX, kWalkLineY)),
-                         CallFunc::create([this] { MoveEndDeletePeople(); })));
-    AtCounter = false;
-    RunPeopleMoveAct();
+    WalkOut(1, kLeftExitX, (x + kLeftExitLead) / kLeaveSpeed);
 }
 
 void PeopleClass::RightMoveToLeave() {
-    Holder->setScaleX(-1);
-    Holder->stopAllActions();
     const float x = Holder->getPositionX();
-    Holder->runAction(
-        Sequence::create(MoveTo::create((kRightExitX - x) / kLeaveSpeed, Vec2(kRightExitX, kWalkLineY)),
-                         CallFunc::create([this] { MoveEndDeletePeople(); })));
+    WalkOut(-1, kRightExitX, (kRightExitX - x) / kLeaveSpeed);
+}
+
+void PeopleClass::WalkOut(float facing, float exitX, float seconds) {
+    Holder->setScaleX(facing);
+    Holder->stopAllActions();
+    Holder->runAction(Sequence::create(MoveTo::create(seconds, Vec2(exitX, kWalkLineY)),
+                                       CallFunc::create([this] { MoveEndDeletePeople(); })));
     AtCounter = false;
     RunPeopleMoveAct();
 }

@@ -91,6 +91,10 @@ public:
 
 private:
     void Leave();
+    // x scale `facing` (-1 mirrored), from startX to the place in 3.5 s, bobbing.
+    void WalkIn(float facing, float startX);
+    // x scale `facing`, to exitX on the walking line in `seconds`, bobbing.
+    void WalkOut(float facing, float exitX, float seconds);
     void PickLook();
     void PlayFigure(const char* animation);
     // The wait between two checkpoints for the current mood.

@@ -31,8 +31,7 @@ public:
     static constexpr int kPlaceCount = 3;
     static constexpr int kNoPlace = -1;
     static constexpr int kMaxOrders = kMaxDayOrders;
-    static constexpr float kFloorWidth = 1560;
-    static constexpr float kFloorHeight = 720;
+    // kFloorWidth and kFloorHeight (1560 x 720) come with ShadowLayer.
     static constexpr int kFloorZOrder = 10;
     static constexpr int kPeopleZOrder = 1;
     static constexpr int kPeopleAtCounterZOrder = 2;

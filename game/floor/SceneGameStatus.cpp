@@ -6,6 +6,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "floor/SceneGame.h"
 #include "host/GameControlHost.h"
+#include "kitchen/FrameName.h"
+#include "progression/HomeSettingLayer.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
 #include "ui/GameControlSprites.h"
@@ -17,7 +19,6 @@
 #include "ui/TextTables.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -53,6 +54,7 @@ constexpr Vec2 kPausePosition{1280, 678};
 constexpr int kPauseZOrder = 2;
 constexpr float kPauseBase = 1.0f;
 constexpr float kPauseDepth = 0.15f;
+constexpr int kPauseWindowZOrder = 10;
 
 constexpr const char* kComboFramePicture = "SceneGame/Status_Bar/Status_Bar_Gang.png";
 constexpr Vec2 kComboFramePosition{107, 13};
@@ -127,12 +129,6 @@ constexpr Vec2 kMoveNodeTarget{947, 686};
 constexpr float kFlightEaseRate = 0.7f;
 constexpr float kParticleLinger = 0.5f;
 
-std::string formatted(const char* format, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // A "+n" text that rises and vanishes.
 void floatAmount(Node* parent, int z, const Vec2& position, int amount, int fontSize, const Color4B& colour,
                  const Color4B& outline) {
@@ -176,7 +172,7 @@ void SceneGameStatus::InitStatusBar() {
     InitClock();
     const int buff = DataStructGameScene.BuffKind;
     if (buff >= 0 && buff < kBuffKindCount)
-        GameControl::CreateSpriteWith(formatted(kBuffLogo, buff), this, kBuffZOrder, kBuffPosition, 1.0f,
+        GameControl::CreateSpriteWith(FrameName(kBuffLogo, buff), this, kBuffZOrder, kBuffPosition, 1.0f,
                                       kCentre);
     else if (buff != kNoId)
         logWarning("status bar: no logo for story effect %d", buff);
@@ -433,8 +429,8 @@ void SceneGameStatus::PauseGameButton(Ref* sender, Widget::TouchEventType type) 
         button->runAction(McAnimation::getBtnDownSeq(kPauseBase, kPauseDepth));
         break;
     case Widget::TouchEventType::ENDED:
-        // The pause window comes with the settings; until then the button only springs back.
         button->runAction(McAnimation::getBtnUpSeq(kPauseBase));
+        addChild(HomeSettingLayer::create(true), kPauseWindowZOrder);
         break;
     case Widget::TouchEventType::CANCELED:
         button->runAction(McAnimation::getBtnCancelSeq(kPauseBase));

@@ -11,10 +11,6 @@
 namespace {
 constexpr int kNoId = -1;
 
-bool isKnownPayWay(int way) {
-    return way >= GameHost::AliPay && way <= GameHost::GooglePay;
-}
-
 void addToCounter(int& counter, const char* key) {
     ++counter;
     GameControl::SetIntDataInfoValue(key, counter, kNoId, kNoId, kNoId);
@@ -22,7 +18,7 @@ void addToCounter(int& counter, const char* key) {
 } // namespace
 
 void AdAndAnalysis::buyItem(const std::string& productId, int payWay) {
-    if (isKnownPayWay(payWay))
+    if (GameHost::isPayWay(payWay))
         GameHost::instance().purchase(static_cast<GameHost::PayWay>(payWay), productId);
 }
 

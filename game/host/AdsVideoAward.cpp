@@ -9,20 +9,20 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
+#include "progression/ScenePlot.h"
 
 namespace {
-// The reward of a video type, on its screen if that screen is still shown. The screens that
-// pay rewards come with the results and the story scenes; until they exist the reward has
-// no screen to land on and is dropped, as a reward whose screen is gone would be.
+// The reward of a video type, on its screen if that screen is still shown; a reward whose
+// screen has gone is dropped.
 void runVideoReward(int type) {
-    switch (type) {
-    case AdAndAnalysis::AdsVideo_DoubleDayMoney:
-    case AdAndAnalysis::AdsVideo_DoublePlotMoney:
-    case AdAndAnalysis::AdsVideo_PlotChoice:
-    default:
-        break;
-    }
+    if (type == AdAndAnalysis::AdsVideo_DoubleDayMoney && Scene_Game_Over_This)
+        Scene_Game_Over_This->AdsSucceedDoubleMoney();
+    else if (type == AdAndAnalysis::AdsVideo_DoublePlotMoney && Scene_Plot_This)
+        Scene_Plot_This->AdsSucceedDoubleMoney();
+    else if (type == AdAndAnalysis::AdsVideo_PlotChoice && Scene_Plot_This)
+        Scene_Plot_This->AdsSucceedPlotTrue();
 }
 } // namespace
 

@@ -18,10 +18,6 @@ void showWaitShield(float seconds) {
         scene->addChild(shield, PayShieldLayer::kShieldZOrder, GameControl::kPayShieldTag);
     GameControl::PayRemoveChildLayerIng(seconds);
 }
-
-bool isKnownPayWay(int way) {
-    return way >= GameHost::AliPay && way <= GameHost::GooglePay;
-}
 } // namespace
 
 void GameControl::IapPayAddParentGoodsId(engine::Node*, int pack) {
@@ -31,12 +27,16 @@ void GameControl::IapPayAddParentGoodsId(engine::Node*, int pack) {
 
 void GameControl::PayGameGoodsId(int pack, int way) {
     // The product table has three entries; anything else would read past it.
-    if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !isKnownPayWay(way))
+    if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !GameHost::isPayWay(way))
         return;
     engine::UserDefault& store = engine::UserDefault::getInstance();
-    store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
-    showWaitShield(kPurchaseShieldSeconds);
-    store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
+    {
+        // The owed payout and its pack land together, so a late success pays the pack asked for.
+        GameControl::DataInfoCommitScope together;
+        store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
+        showWaitShield(kPurchaseShieldSeconds);
+        store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
+    }
     AdAndAnalysis::buyItem(AdAndAnalysis::PRODUCT_ITEM_NAMES[pack], way);
 }
 

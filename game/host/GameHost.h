@@ -13,6 +13,8 @@ public:
     // The payment ways of a purchase request (PAYWAY_TYPE_ID); the money shop uses GooglePay.
     enum PayWay { AliPay = 0, WeixinPay = 1, ChannelPay = 2, GooglePay = 3 };
 
+    static bool isPayWay(int way) { return way >= AliPay && way <= GooglePay; }
+
     virtual ~GameHost() = default;
 
     // Buys one store product through the payment way (always one of the four above).

@@ -3,11 +3,14 @@
 #include "host/AdAndAnalysis.h"
 
 #include "data/GameControl.h"
+#include "data/LiveScreens.h"
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "progression/GoodsUpLayer.h"
+#include "progression/ScenePlot.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,10 +26,20 @@ int addMoney(int money, int amount) {
 void payOutPack(int pack) {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     const int amount = PublicDataBase.ShopPackMoney[pack];
+    // A kill between the two writes must not leave the flag cleared and the money unpaid.
+    GameControl::DataInfoCommitScope together;
     store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false);
     store.setIntegerForKey(SaveKeys::kGameMoneyValue,
                            addMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));
     SceneGoodsInfoData.MoneyValue = addMoney(SceneGoodsInfoData.MoneyValue, amount);
+}
+
+// The screen that opened the shop shows the new money, if it is still shown.
+void tellShopOpener() {
+    if (PublicDataBase.ShopOpenFrom == 0 && Goods_UpGoods_This)
+        Goods_UpGoods_This->PaySucceedShopFunc();
+    else if (PublicDataBase.ShopOpenFrom == 1 && Scene_Plot_This)
+        Scene_Plot_This->PaySucceedShopFunc();
 }
 } // namespace
 
@@ -42,6 +55,7 @@ void AdAndAnalysis::ChanneItemSuccessHandler(int pack) {
     if (!engine::UserDefault::getInstance().getBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false))
         return;
     payOutPack(pack);
+    tellShopOpener();
 }
 
 void AdAndAnalysis::buyItemFailHandler() {

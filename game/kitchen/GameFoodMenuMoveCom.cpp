@@ -3,9 +3,9 @@
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "engine/base/Log.h"
+#include "kitchen/FrameName.h"
 #include "ui/GameControlSprites.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -76,18 +76,6 @@ constexpr float kDrinksBubbleScale = 0.88f;
 constexpr float kDrinksBubbleY = -18;
 constexpr float kDessertBubbleScale = 0.95f;
 
-std::string framed(const char* format, int a) {
-    char name[160];
-    std::snprintf(name, sizeof name, format, a);
-    return name;
-}
-
-std::string framed(const char* format, int a, int b) {
-    char name[160];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 Sprite* base(const char* frame) {
     return GameControl::CreateSpriteWith(frame, nullptr, 0, Vec2(), 1.0f, kCentre);
 }
@@ -124,7 +112,7 @@ Sprite* GameFoodMenuMoveCom::RiceMenuBamboo(int dish) {
     if (baskets < 1 || baskets > 3)
         return plate;
     for (int i = 0; i < baskets; ++i)
-        part(plate, framed(kBambooBasket, tierOf(kBambooFood)), i + 2, kBambooLayout[baskets - 1][i]);
+        part(plate, FrameName(kBambooBasket, tierOf(kBambooFood)), i + 2, kBambooLayout[baskets - 1][i]);
     return plate;
 }
 
@@ -132,7 +120,7 @@ Sprite* GameFoodMenuMoveCom::RiceMenuDrinks(int dish) {
     Sprite* plate = base(kDrinksPlate);
     part(plate, kCupBase, 2, kCupPosition);
     part(plate, kCupTop, 10, kCupPosition);
-    part(plate, framed(kCupDrink, tierOf(kDrinkFood)), 3, kCupPosition);
+    part(plate, FrameName(kCupDrink, tierOf(kDrinkFood)), 3, kCupPosition);
     if (dish == kMangoDrink || dish == kMangoIceDrink)
         part(plate, kCupMango, 8, kCupPosition);
     if (dish == kIceDrink || dish == kMangoIceDrink)
@@ -155,7 +143,7 @@ Sprite* GameFoodMenuMoveCom::RiceMenuDessert(int dish) {
     int kinds[3] = {};
     const int pieces = DessertPieces(dish, kinds);
     for (int i = 0; i < pieces; ++i)
-        part(plate, framed(kDessertPiece, kinds[i], tierOf(kFirstDessertFood + kinds[i])), i + 2,
+        part(plate, FrameName(kDessertPiece, kinds[i], tierOf(kFirstDessertFood + kinds[i])), i + 2,
              kDessertLayout[pieces - 1][i]);
     return plate;
 }

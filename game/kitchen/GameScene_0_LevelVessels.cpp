@@ -21,7 +21,7 @@ using namespace KitchenPictures;
 namespace {
 
 const Vec2 kCentre{0.5f, 0.5f};
-constexpr int kFoodBasket = 8, kFoodDrink = 9, kFoodDessert0 = 12;
+constexpr int kFoodDrink = 9, kFoodDessert0 = 12;
 constexpr int kMaxOnPlate = 3;
 constexpr int kFirstBambooDish = 8;
 // Dishes of the drinks plate.

@@ -73,6 +73,7 @@ bool GameScene_0_Rice::init(SceneGame* scene) {
     if (!scene || !Layer::init())
         return false;
     Game = scene;
+    KitchenInput::ReportOutOfRange();
     InitClearGoods();
     InitCreateInfo(scene, SceneHouse_0);
     // The tutorial layer of days 1 to 3 joins the day scene here when the tutorial is built.

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "host/SimulatedHost.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -29,6 +31,7 @@ std::string folderWriteProblem(const std::string& dir) {
 }
 
 constexpr int kMaxFrameSide = 16384;
+constexpr int kMaxHostDelayMs = 60000;
 
 template <typename T> bool parseNumber(std::string_view text, T& value) {
     if (text.empty())
@@ -89,6 +92,8 @@ std::string commandLineHelp() {
            "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
            "  --seed N             seed the random generator with N after start-up\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
+           "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
+           "  --host-delay MS      the simulated host answers after MS milliseconds (default 1500)\n"
            "  --autoplay POLICY    headless: a scripted player (good or careless) plays from the home\n"
            "                       screen's start button to the day's results, then the run ends\n"
            "  --help               show this text\n";
@@ -122,9 +127,10 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             (name == "--headless" ? o.headless : name == "--frame-stats" ? o.frameStats : o.help) = true;
             continue;
         }
-        static constexpr std::string_view kWithValue[] = {"--frames",     "--input",    "--screenshot",
-                                                          "--dump-tree",  "--save-dir", "--resources",
-                                                          "--frame-size", "--seed",     "--autoplay"};
+        static constexpr std::string_view kWithValue[] = {
+            "--frames",    "--input",      "--screenshot", "--dump-tree", "--save-dir",
+            "--resources", "--frame-size", "--seed",       "--host",      "--host-delay",
+            "--autoplay"};
         bool takesValue = false;
         for (std::string_view known : kWithValue)
             takesValue |= name == known;
@@ -145,6 +151,16 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             if (!parseNumber(value, seed))
                 return fail("expects a number from 0 to 4294967295");
             o.seed = seed;
+        } else if (name == "--host-delay") {
+            int delay = 0;
+            if (!parseNumber(value, delay) || delay < 0 || delay > kMaxHostDelayMs)
+                return fail("expects milliseconds from 0 to 60000");
+            o.hostDelayMs = delay;
+        } else if (name == "--host") {
+            SimulatedHost::Answer answer;
+            if (!SimulatedHost::parseAnswer(std::string(value), answer))
+                return fail("expects succeed, fail or never");
+            o.hostAnswer = value;
         } else if (name == "--frame-size") {
             if (!parseFrameSize(value, o.frameSize))
                 return fail("expects WIDTHxHEIGHT in pixels, e.g. 1920x1080");

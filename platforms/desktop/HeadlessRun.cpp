@@ -55,6 +55,11 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     }
     seedRandomAfterStartUp(options.seed);
 
+    // Only a screenshot needs a picture: the frame it writes is drawn, once the run has stopped
+    // (after its frames, or early). A run without a frame count draws every frame, so that the
+    // screenshot of a game that ends by itself still shows its last frame.
+    const bool capture = !options.screenshotFile.empty();
+    director->setDrawEveryFrame(capture && !options.frames);
     if (!options.frames && !hooks.beforeFrame)
         errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
                   "SIGTERM); the outputs are written then\n";
@@ -69,6 +74,8 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
         if (!driver.stepFrame())
             break;
     }
+    if (capture && options.frames && !director->isEnded())
+        director->drawFrame();
 
     int status = 0;
     if (!options.dumpTreeFile.empty() &&

@@ -1,5 +1,6 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
 #include "CommandLine.h"
+#include "DesktopHost.h"
 #include "DesktopWindow.h"
 #include "HeadlessRun.h"
 
@@ -14,6 +15,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -21,13 +26,27 @@
 
 namespace {
 
+// Allocations from this size up get a mapping of their own, returned to the system when freed.
+constexpr int kOwnMappingBytes = 128 * 1024;
+
+// Decoded pictures are large buffers, many made on the loader thread and freed on the main
+// thread. glibc raises its mmap threshold past every such buffer freed, so that the next ones
+// land in heaps that do not shrink (about 27 MB more at the first day). A fixed threshold keeps
+// each picture in its own mapping.
+void keepLargeBuffersInTheirOwnMappings() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 // The window's first size when the command line names none.
 constexpr engine::Size kWindowSize{1280, 720};
 
 std::unique_ptr<GameApplication> application;
 
 // The view already exists (the driver's or the window's); launch reuses it.
-bool launchGame(const DriverOptions&) {
+bool launchGame(const DriverOptions& options) {
+    DesktopHost::install(options.hostAnswer, options.hostDelayMs);
     application = std::make_unique<GameApplication>();
     application->initContextAttributes();
     return application->applicationDidFinishLaunching();
@@ -73,6 +92,7 @@ int runHeadlessGame(const DriverOptions& options) {
     if (player)
         reportAutoplay(*player, frames, std::chrono::steady_clock::now() - start);
     application.reset();
+    GameHost::setInstance(nullptr);
     return status;
 }
 
@@ -93,6 +113,7 @@ int runWindowedGame(const DriverOptions& options) {
     });
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();
+    GameHost::setInstance(nullptr);
     engine::AudioEngine::instance().end();
     SDL_Quit();
     return status;
@@ -101,6 +122,7 @@ int runWindowedGame(const DriverOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBuffersInTheirOwnMappings();
     CommandLineResult parsed = parseCommandLine(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "selvarine: %s\n%s", parsed.error.c_str(), commandLineHelp().c_str());

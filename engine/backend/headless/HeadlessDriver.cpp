@@ -9,6 +9,7 @@ HeadlessDriver::HeadlessDriver(Size frameSize) {
     Director* director = Director::getInstance();
     if (!director->getView())
         director->setView(View::create("Selvarine", frameSize));
+    director->setDrawEveryFrame(false);
 }
 
 View* HeadlessDriver::getView() const {

@@ -1,5 +1,5 @@
 // Drives the director without a window: frames of exactly 1/60 s, as fast as the machine
-// goes. Used by the test harness, the bots and `selvarine --headless`.
+// goes, drawing only the frames asked for. Used by the test harness, the bots and `selvarine --headless`.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -14,7 +14,9 @@ class HeadlessDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    // Gives the director a view of the frame size, unless it has one already.
+    // Gives the director a view of the frame size, unless it has one already, and turns off
+    // drawing every frame: nobody sees a headless frame unless it is captured, so only the
+    // frames asked for (Director::requestDraw) are visited and drawn.
     explicit HeadlessDriver(Size frameSize);
 
     // One frame of kFrameSeconds, when the frame loop runs (a stopped loop lets no time pass).

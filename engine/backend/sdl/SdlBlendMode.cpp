@@ -36,6 +36,8 @@ bool isModulate(BlendFunc func) {
 } // namespace
 
 SDL_BlendMode exactBlendMode(BlendFunc func) {
+    if (func == BlendFunc::OPAQUE)
+        return SDL_BLENDMODE_NONE;
     if (func == BlendFunc::ALPHA)
         return SDL_BLENDMODE_BLEND;
     if (func == BlendFunc::ADDITIVE)
@@ -48,6 +50,8 @@ SDL_BlendMode exactBlendMode(BlendFunc func) {
 }
 
 SDL_BlendMode standardBlendMode(BlendFunc func) {
+    if (func == BlendFunc::OPAQUE)
+        return SDL_BLENDMODE_NONE;
     if (func == BlendFunc::ADDITIVE || func == BlendFunc::LIGHTEN_DST)
         return SDL_BLENDMODE_ADD;
     if (isModulate(func))

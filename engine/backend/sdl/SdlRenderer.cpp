@@ -105,13 +105,18 @@ SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
         SDL_DestroyTexture(it->second.texture);
         uploads_.erase(it);
     }
+    const std::vector<uint8_t>& pixels = texture->pixels();
+    if (pixels.empty())
+        return nullptr; // its file could not be read again (logged)
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          texture->width(), texture->height());
     if (!sdl) {
         logError("Texture upload failed (%dx%d): %s", texture->width(), texture->height(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(sdl, nullptr, texture->pixels().data(), texture->width() * 4);
+    SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
+    // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
+    texture->releasePixels();
     // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
     SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     uploads_[texture] = Upload{sdl, texture->version()};
@@ -202,6 +207,54 @@ void SdlRenderer::separateTurnedQuads(const DrawList& list) {
     }
 }
 
+namespace {
+// The pixel rectangle an untextured quad (corners bottom-left, bottom-right, top-left,
+// top-right, in pixels) covers, when it is an upright rectangle of one colour.
+std::optional<Rect> uprightRect(const DrawVertex* v) {
+    const Color4B c = v[0].color;
+    if (!(v[1].color == c && v[2].color == c && v[3].color == c))
+        return std::nullopt;
+    if (v[0].position.y != v[1].position.y || v[2].position.y != v[3].position.y ||
+        v[0].position.x != v[2].position.x || v[1].position.x != v[3].position.x)
+        return std::nullopt;
+    const float left = std::min(v[0].position.x, v[1].position.x),
+                right = std::max(v[0].position.x, v[1].position.x);
+    const float top = std::min(v[0].position.y, v[2].position.y),
+                bottom = std::max(v[0].position.y, v[2].position.y);
+    return Rect(left, top, right - left, bottom - top);
+}
+} // namespace
+
+// Solid quads that are upright rectangles (layers, fade veils) are filled as rectangles: the
+// software renderer fills those row by row, where triangles cost a test per pixel. Anything
+// else keeps the triangles.
+bool SdlRenderer::fillUprightRects(const DrawCommand& command, const std::vector<int>& indices) {
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+    const uint32_t end = command.firstIndex + command.indexCount;
+    if (command.indexCount % 6 != 0)
+        return false;
+    fillRects_.clear();
+    for (uint32_t t = command.firstIndex; t < end; t += 6) {
+        const int base = indices[t];
+        for (int k = 0; k < 6; ++k)
+            if (indices[t + k] != base + kQuadIndices[k])
+                return false;
+        std::optional<Rect> rect = uprightRect(&pixelVertices_[base]);
+        if (!rect)
+            return false;
+        fillRects_.push_back({*rect, pixelVertices_[base].color});
+    }
+    for (const auto& [rect, color] : fillRects_) {
+        // Full alpha covers: no blending needed, whatever the blend function of straight alpha.
+        applyBlend(nullptr,
+                   color.a == 255 && command.blend == BlendFunc::ALPHA ? BlendFunc::OPAQUE : command.blend);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        const SDL_FRect pixels{rect.origin.x, rect.origin.y, rect.size.width, rect.size.height};
+        SDL_RenderFillRectF(renderer_, &pixels);
+    }
+    return true;
+}
+
 void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
     if (!renderer_)
         return;
@@ -227,6 +280,8 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipping = false;
         }
+        if (!command.texture && isSoftware() && fillUprightRects(command, indices))
+            continue;
         SDL_Texture* texture = command.texture ? uploaded(command.texture) : nullptr;
         if (command.texture && !texture)
             continue;

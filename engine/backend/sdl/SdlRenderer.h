@@ -4,7 +4,8 @@
 // offscreen surface, which needs no display and serves screenshots in tests and CI. World
 // coordinates (design units, y up) become pixels through the view's scale and offset, with
 // the y axis flipped. Textures are uploaded on first use, again when their pixels change, and
-// dropped when the texture dies or the drawing context is lost.
+// dropped when the texture dies or the drawing context is lost. Once uploaded, a picture read
+// from a file lets its own pixels go (it reads them again for the next upload).
 #pragma once
 
 #include "engine/platform/Image.h"
@@ -63,6 +64,7 @@ private:
     std::optional<Image> readTarget() const;
     void transformVertices(const DrawList& list);
     void separateTurnedQuads(const DrawList& list);
+    bool fillUprightRects(const DrawCommand& command, const std::vector<int>& indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // software target, owned
@@ -72,6 +74,11 @@ private:
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<DrawVertex> pixelVertices_; // pixel positions, y down: handed to SDL as SDL_Vertex
     std::vector<int> pixelIndices_;
+    struct FillRect {
+        Rect pixels; // rows from the top
+        Color4B color;
+    };
+    std::vector<FillRect> fillRects_;
     bool keepFrames_ = false;
     std::optional<Image> keptFrame_;
 };

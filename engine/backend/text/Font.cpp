@@ -13,15 +13,22 @@
 #include <hb.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace engine {
 
 namespace {
-// The FreeType library and every font made, torn down together at exit (fonts first).
+using FontBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+// The FreeType library and every font made, torn down together at exit (fonts first). A font
+// file is read once and its bytes shared by the faces of all its sizes (a CJK font is 5 MB);
+// all fonts place their glyphs in one atlas (a page is 4 MB, and as much again once drawn).
 struct FontSystem {
     FT_Library library = nullptr;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+    std::map<std::string, FontBytes> files; // by full path
+    std::unique_ptr<GlyphAtlas> atlas = std::make_unique<GlyphAtlas>();
 
     FontSystem() {
         if (FT_Init_FreeType(&library) != 0)
@@ -29,12 +36,30 @@ struct FontSystem {
     }
     ~FontSystem() {
         fonts.clear();
+        files.clear();
+        atlas.reset();
         if (library)
             FT_Done_FreeType(library);
     }
     static FontSystem& get() {
         static FontSystem system;
         return system;
+    }
+
+    // The file's bytes, read on first use; null when it cannot be read.
+    FontBytes bytesOf(const std::string& file) {
+        std::string path = FileUtils::getInstance().fullPathForFilename(file);
+        if (path.empty())
+            return nullptr;
+        if (auto it = files.find(path); it != files.end())
+            return it->second;
+        auto bytes = FileUtils::getInstance().getDataFromFile(file);
+        if (!bytes || bytes->empty())
+            return nullptr;
+        bytes->shrink_to_fit();
+        FontBytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+        files[path] = shared;
+        return shared;
     }
 };
 
@@ -44,12 +69,12 @@ bool isNeutralScript(hb_script_t script) {
 } // namespace
 
 struct Font::Impl {
-    std::vector<uint8_t> bytes; // FreeType reads the face from here for the font's whole life
+    FontBytes bytes; // FreeType reads the face from here for the font's whole life
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     hb_font_t* shaper = nullptr;
     int size = 0;
-    GlyphAtlas atlas;
+    GlyphAtlas* atlas = nullptr;                           // the font system's, shared by every font
     std::map<std::pair<uint32_t, int>, GlyphImage> glyphs; // (glyph, outline)
 
     ~Impl() {
@@ -73,27 +98,30 @@ Font* Font::get(const std::string& file, int pixelSize) {
     if (!system.library || pixelSize <= 0)
         return nullptr;
     auto impl = std::make_unique<Impl>();
-    auto bytes = FileUtils::getInstance().getDataFromFile(file);
-    if (!bytes || bytes->empty()) {
+    impl->bytes = system.bytesOf(file);
+    if (!impl->bytes) {
         logError("Font not found: %s", file.c_str());
         return nullptr;
     }
-    impl->bytes = std::move(*bytes);
-    if (FT_New_Memory_Face(system.library, impl->bytes.data(), FT_Long(impl->bytes.size()), 0, &impl->face) !=
-            0 ||
+    if (FT_New_Memory_Face(system.library, impl->bytes->data(), FT_Long(impl->bytes->size()), 0,
+                           &impl->face) != 0 ||
         FT_Set_Pixel_Sizes(impl->face, 0, FT_UInt(pixelSize)) != 0) {
         logError("Font not readable: %s", file.c_str());
         return nullptr;
     }
     FT_Stroker_New(system.library, &impl->stroker);
     impl->shaper = hb_ft_font_create_referenced(impl->face);
+    impl->atlas = system.atlas.get();
     impl->size = pixelSize;
     slot.reset(new Font(std::move(impl)));
     return slot.get();
 }
 
 void Font::clearCache() {
-    FontSystem::get().fonts.clear();
+    FontSystem& system = FontSystem::get();
+    system.fonts.clear();
+    system.files.clear();
+    system.atlas = std::make_unique<GlyphAtlas>();
 }
 
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -112,7 +140,7 @@ float Font::lineHeight() const {
     return float(impl_->face->size->metrics.height) / 64.0f;
 }
 size_t Font::atlasPageCount() const {
-    return impl_->atlas.pageCount();
+    return impl_->atlas->pageCount();
 }
 
 std::vector<ShapedGlyph> Font::shape(std::u32string_view text, size_t begin, size_t end) const {
@@ -203,7 +231,7 @@ GlyphImage Font::Impl::render(uint32_t glyph, int outline) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 rgba[(size_t(y) * w + x) * 4 + 3] = bitmap.buffer[y * bitmap.pitch + x];
-        GlyphAtlas::Slot slot = atlas.place(w, h, rgba.data());
+        GlyphAtlas::Slot slot = atlas->place(w, h, rgba.data());
         const float pageSize = float(slot.page->width());
         image.atlas = slot.page;
         image.texCoords = Rect(slot.x / pageSize, slot.y / pageSize, w / pageSize, h / pageSize);

@@ -4,10 +4,19 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TransitionFade.h"
+#include "support/Harness.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -204,3 +213,123 @@ TEST_F(TextureCacheTest, ACallFromTheLoaderThreadIsRefused) {
         },
         "engine misuse: addImage: main thread only");
 }
+
+namespace {
+
+TEST_F(TextureCacheTest, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAskedFor) {
+    write("sheet.qdn", solidImage(4, 2, {40, 50, 60, 255}), true);
+    Texture* picture = cache_.addImage("sheet.qdn");
+    RefPtr<Texture> madeInMemory(Texture::create(solidImage(4, 2, {1, 2, 3, 255})));
+    ASSERT_TRUE(picture && madeInMemory);
+    const std::vector<uint8_t> decoded = picture->pixels();
+    for (Texture* texture : {picture, madeInMemory.get()}) {
+        const testing_support::Rgba colour{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2],
+                                           255};
+        RefPtr<Sprite> sprite(Sprite::createWithTexture(texture));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        EXPECT_EQ(testing_support::pixelAt(testing_support::renderNode(sprite.get(), 8, 8), 1, 1), colour);
+    }
+    EXPECT_FALSE(picture->holdsPixels()) << "the renderer holds its own copy";
+    EXPECT_TRUE(madeInMemory->holdsPixels()) << "nothing to read again";
+    EXPECT_EQ(picture->pixels(), decoded) << "read and unscrambled again";
+    EXPECT_TRUE(picture->holdsPixels());
+}
+
+TEST_F(TextureCacheTest, OpaquePicturesAreKnownAtDecode) {
+    Image translucent = solidImage(3, 3, {10, 10, 10, 255});
+    translucent.pixels[4 * 4 + 3] = 254;
+    write("solid.png", solidImage(3, 3, {10, 10, 10, 255}));
+    write("translucent.png", translucent);
+    EXPECT_TRUE(cache_.addImage("solid.png")->isOpaque());
+    EXPECT_FALSE(cache_.addImage("translucent.png")->isOpaque());
+    RefPtr<Texture> made(Texture::create(solidImage(3, 3, {10, 10, 10, 255})));
+    EXPECT_FALSE(made->isOpaque()) << "only decoding tells";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, AfterASceneChangeOnlyThePicturesStillUsedStayCached) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    for (const char* name : {"old.png", "both.png", "sheet.png", "spare.png"})
+        write(name, solidImage(2, 2, {9, 9, 9, 255}));
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("old.png"));
+    first->addChild(Sprite::create("both.png"));
+    harness.runScene(first);
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::create(shared.addImage("sheet.png")),
+                                                   "frame");
+    shared.addImage("spare.png"); // loaded ahead, used by nobody yet
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("both.png"));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, second));
+    harness.step(2);
+    EXPECT_EQ(shared.cachedCount(), 4u) << "both scenes show during the transition";
+
+    ASSERT_TRUE(harness.advanceUntil([&] { return harness.runningScene() == second; }, 1));
+    harness.step();
+    EXPECT_EQ(shared.getTextureForKey("old.png"), nullptr);
+    EXPECT_EQ(shared.getTextureForKey("spare.png"), nullptr);
+    EXPECT_NE(shared.getTextureForKey("both.png"), nullptr);
+    EXPECT_NE(shared.getTextureForKey("sheet.png"), nullptr) << "its frames keep it";
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    shared.removeAllTextures();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesTurn) {
+    write("ahead.png", solidImage(3, 1, {0, 0, 0, 255}));
+    write("asked.png", solidImage(2, 1, {0, 0, 0, 255}));
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex decodeMutex;
+    std::vector<std::pair<std::string, bool>> decodes; // (name, on the main thread)
+    cache_.setDecodeObserver([&](const std::string& name) {
+        std::lock_guard lock(decodeMutex);
+        decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
+    });
+    cache_.prefetch("ahead.png");
+    cache_.prefetch("ahead.png"); // on its way already
+    EXPECT_EQ(cache_.prefetchingCount(), 1u);
+    std::vector<int> widths;
+    cache_.addImageAsync("asked.png", [&](Texture* t) { widths.push_back(t ? t->width() : -1); });
+    cache_.processCompletions();
+    EXPECT_EQ(widths, std::vector<int>{2}) << "the asked-for picture still completes in the first frame";
+
+    for (int frame = 0; frame < 1000 && !cache_.getTextureForKey("ahead.png"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache_.processCompletions();
+    }
+    Texture* ahead = cache_.getTextureForKey("ahead.png");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->width(), 3);
+    EXPECT_EQ(cache_.addImage("ahead.png"), ahead) << "found cached, not decoded again";
+    EXPECT_EQ(cache_.prefetchingCount(), 0u);
+    cache_.prefetch("ahead.png");
+    EXPECT_EQ(cache_.prefetchingCount(), 0u) << "cached already";
+    std::lock_guard lock(decodeMutex);
+    EXPECT_EQ(decodes,
+              (std::vector<std::pair<std::string, bool>>{{"ahead.png", false}, {"asked.png", false}}));
+}
+
+TEST_F(TextureCacheTest, TheDecodeObserverMayChangeWhileTheLoaderRuns) {
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i)
+        write("p" + std::to_string(i) + ".png", solidImage(1, 1, {0, 0, 0, 255}));
+    std::atomic<int> first{0}, second{0};
+    cache_.setDecodeObserver([&](const std::string&) { ++first; });
+    for (int i = 0; i < kPictures; ++i)
+        cache_.addImageAsync("p" + std::to_string(i) + ".png", nullptr);
+    cache_.setDecodeObserver([&](const std::string&) { ++second; });
+    for (int i = 0; i < kPictures; ++i)
+        cache_.processCompletions();
+    EXPECT_EQ(first + second, kPictures) << "each decode heard by the one observer set at the time";
+    cache_.setDecodeObserver(nullptr);
+}
+
+} // namespace

@@ -80,6 +80,8 @@ TEST_F(SdlRendererTest, BlendFunctionsOnTheSoftwareRenderer) {
         {BlendFunc::ADDITIVE, {150, 125, 100, 255}},
         // Drawn additively by the software renderer (the closest standard mode).
         {BlendFunc::LIGHTEN_DST, {150, 125, 100, 255}},
+        // No blending: the source replaces what is there.
+        {BlendFunc::OPAQUE, {100, 50, 0, 255}},
     };
     auto renderer = SdlRenderer::createSoftware(8, 8);
     renderer->setViewport(Size(8, 8), Vec2(), 1, 1);
@@ -129,4 +131,37 @@ TEST_F(SdlRendererTest, ReuploadsChangedTexturesAndForgetsDeadOnes) {
     texture->release();
     AutoreleasePool::instance().drain();
     EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
+}
+
+// Solid upright rectangles take a faster way than triangles on the software renderer; they
+// must look the same: exact edges, their colour over the background, opaque or translucent,
+// and shapes that are not upright rectangles of one colour still drawn as triangles.
+TEST_F(SdlRendererTest, SolidRectanglesAndOtherSolidShapesLookAsTheyShould) {
+    auto renderer = SdlRenderer::createSoftware(40, 40);
+    renderer->setViewport(Size(40, 40), Vec2(), 1, 1);
+    DrawList list;
+    quad(list, nullptr, BlendFunc::ALPHA, Rect(0, 0, 20, 20), Color4B(255, 0, 0, 255));
+    quad(list, nullptr, BlendFunc::ALPHA, Rect(10, 0, 20, 10), Color4B(0, 0, 255, 128));
+    DrawVertex diamond[4] = {
+        {{30, 25}, Color4B(0, 255, 0, 255), {}},
+        {{35, 30}, Color4B(0, 255, 0, 255), {}},
+        {{25, 30}, Color4B(0, 255, 0, 255), {}},
+        {{30, 35}, Color4B(0, 255, 0, 255), {}},
+    };
+    list.addQuad(nullptr, BlendFunc::ALPHA, diamond);
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    auto frame = renderer->readPixels();
+    ASSERT_TRUE(frame);
+    // Rows count from the top: world y 0..20 is rows 20..39.
+    EXPECT_EQ(at(*frame, 0, 39), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 9, 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(at(*frame, 5, 19), (Pixel{0, 0, 0, 255})) << "the rectangle ends at its edge";
+    EXPECT_EQ(at(*frame, 20, 20), (Pixel{0, 0, 0, 255}));
+    Pixel overRed = at(*frame, 15, 35), overBlack = at(*frame, 25, 35);
+    EXPECT_NEAR(overRed.r, 127, 2);
+    EXPECT_NEAR(overRed.b, 128, 2);
+    EXPECT_NEAR(overBlack.r, 0, 2);
+    EXPECT_NEAR(overBlack.b, 128, 2);
+    EXPECT_EQ(at(*frame, 30, 10), (Pixel{0, 255, 0, 255})) << "the diamond's middle";
+    EXPECT_EQ(at(*frame, 26, 6), (Pixel{0, 0, 0, 255})) << "outside the diamond, inside its box";
 }

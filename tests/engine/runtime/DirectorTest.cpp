@@ -71,6 +71,8 @@ struct DirectorTest : ::testing::Test {
     std::vector<std::string> trace; // first: the scenes still log while the harness tears them down
     HeadlessHarness harness;
     Director* director = Director::getInstance();
+    // Frames as a window runs them: every one drawn.
+    DirectorTest() { director->setDrawEveryFrame(true); }
 };
 
 TEST_F(DirectorTest, AFrameRunsItsStepsInOrder) {
@@ -107,6 +109,29 @@ TEST_F(DirectorTest, AFrameRunsItsStepsInOrder) {
     director->removeFrameTask(task);
     harness.step();
     EXPECT_EQ(trace, (std::vector<std::string>{"a.draw", "render"}));
+    director->setRenderer(nullptr);
+}
+
+TEST_F(DirectorTest, WithoutDrawingEveryFrameOnlyRequestedFramesAreVisitedAndDrawn) {
+    RecordingRenderer renderer;
+    renderer.trace = &trace;
+    director->setRenderer(&renderer);
+    director->setDrawEveryFrame(false);
+    auto* scene = loggingScene("a", trace);
+    director->runWithScene(scene);
+    int ticks = 0;
+    scene->schedule([&](float) { ++ticks; }, "tick");
+    scene->runAction(
+        Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { trace.push_back("action"); })));
+
+    harness.step(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.enter", "a.ready", "action"}));
+    EXPECT_EQ(ticks, 3) << "timers and actions run as in a drawn frame";
+    director->requestDraw();
+    harness.step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.enter", "a.ready", "action", "a.draw", "render"}))
+        << "the frame asked for, and no other";
+    EXPECT_EQ(ticks, 5);
     director->setRenderer(nullptr);
 }
 

@@ -311,6 +311,7 @@ TEST_F(NodeTest, LayerColorEmitsOneSolidQuadWithItsDisplayedColour) {
     layer->setPosition(5, 6);
     holder->addChild(layer);
     scene->addChild(holder);
+    Director::getInstance()->requestDraw(); // the harness draws only the frames it captures
     harness.runScene(scene);
 
     const DrawList& list = Director::getInstance()->getDrawList();

@@ -241,3 +241,43 @@ TEST_F(SpriteDrawTest, ProgressActionsDriveTheTimer) {
     EXPECT_EQ(timer->getPercentage(), 100);
     director->reset();
 }
+
+// A picture without transparency at full opacity covers what is under it, so it goes out
+// without blending, tinted or not; anything that lets the background through keeps its blend.
+TEST_F(SpriteDrawTest, OpaquePicturesAtFullOpacityAreDrawnWithoutBlending) {
+    Image opaque = solidImage(4, 4, {200, 100, 50, 255});
+    opaque.opaque = true; // as decoding finds it
+    RefPtr<Texture> texture(Texture::create(opaque));
+    struct Case {
+        uint8_t opacity;
+        bool additive;
+        BlendFunc drawn;
+    };
+    for (Case c : {Case{255, false, BlendFunc::OPAQUE}, Case{254, false, BlendFunc::ALPHA},
+                   Case{255, true, BlendFunc::ADDITIVE}}) {
+        SCOPED_TRACE(int(c.opacity));
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setColor(Color3B(255, 128, 255));
+        sprite->setOpacity(c.opacity);
+        if (c.additive)
+            sprite->setBlendFunc(BlendFunc::ADDITIVE);
+        DrawList list;
+        sprite->visit(list);
+        ASSERT_EQ(list.commands().size(), 1u);
+        EXPECT_EQ(list.commands()[0].blend, c.drawn);
+    }
+    Sprite* translucentPicture = Sprite::createWithTexture(Texture::create(solidImage(4, 4, kRed)));
+    DrawList list;
+    translucentPicture->visit(list);
+    EXPECT_EQ(list.commands()[0].blend, BlendFunc::ALPHA) << "not known to be opaque";
+
+    // Drawn, the tint still applies.
+    Sprite* shown = Sprite::createWithTexture(texture.get());
+    shown->setPosition(50, 50);
+    shown->setColor(Color3B(255, 128, 255));
+    root_->addChild(shown);
+    Rgba p = pixelAt(render(), 50, 50);
+    EXPECT_NEAR(p.r, 200, 2);
+    EXPECT_NEAR(p.g, 50, 2);
+    EXPECT_NEAR(p.b, 50, 2);
+}

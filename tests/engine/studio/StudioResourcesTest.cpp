@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -93,20 +94,6 @@ protected:
     RefPtr<Scene> scene_;
 };
 
-void collectPictures(const NodeFileNode& node, std::set<std::string>& pictures) {
-    if (node.picture.source == PictureRef::Source::File && !node.picture.name.empty())
-        pictures.insert(node.picture.name);
-    for (const Track& track : node.tracks) {
-        for (const Keyframe& key : track.keys) {
-            const auto* picture = std::get_if<PictureRef>(&key.value);
-            if (picture && picture->source == PictureRef::Source::File)
-                pictures.insert(picture->name);
-        }
-    }
-    for (const NodeFileNode& child : node.children)
-        collectPictures(child, pictures);
-}
-
 } // namespace
 
 TEST_F(StudioResourcesTest, EveryNodeFileLoadsWithTheStructureAndAnimationsTheGameUses) {
@@ -168,8 +155,8 @@ TEST_F(StudioResourcesTest, EveryPictureTheFilesNameIsInResources) {
         GTEST_SKIP() << "the pictures are not built into this Resources folder";
     std::set<std::string> pictures;
     for (const NodeFileCase& c : nodeFileCases())
-        if (auto file = NodeFile::description(c.path))
-            collectPictures(file->root, pictures);
+        for (const std::string& picture : NodeFile::filePictures(c.path))
+            pictures.insert(picture);
     for (const ParticleCase& c : kParticles)
         if (RefPtr<ParticleSystem> system = ParticleSystem::create(std::string("Plist/") + c.name + ".plist"))
             pictures.insert(system->emitter().config().texture);
@@ -254,3 +241,18 @@ TEST_F(StudioResourcesTest, EachRestaurantLevelShowsItsHouseAndStars) {
         EXPECT_EQ(showingSprites(node.get()), 1 + (level + 1)); // the house and level + 1 stars
     }
 }
+
+namespace {
+
+TEST_F(StudioResourcesTest, TheCutscenesFilePicturesAreItsPaperAndPanelsEachOnce) {
+    std::vector<std::string> pictures = NodeFile::filePictures("GameAction/HomeScene/GameCG.csb");
+    for (const std::string& expected : {std::string("GameAction/HomeScene/CgRes/Cg_Bg.png"),
+                                        std::string("GameAction/HomeScene/CgRes/Cg_Panel_0.png"),
+                                        std::string("GameAction/HomeScene/CgRes/Cg_Panel_5.png")})
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), expected), 1) << expected;
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(FileUtils::getInstance().isFileExist(picture)) << picture;
+    EXPECT_TRUE(NodeFile::filePictures("GameAction/NoSuchNode.csb").empty());
+}
+
+} // namespace

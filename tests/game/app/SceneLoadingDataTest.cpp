@@ -210,8 +210,11 @@ TEST_F(Home, TheCornerButtonsFollowThePressConvention) {
         harness().touchUp(1, centre);
         EXPECT_EQ(button->getColor(), white);
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(audio().count("playEffect"), 0u);
-        EXPECT_EQ(home->getChildrenCount(), children);
+        // Each corner button opens its window, which sounds as it opens; the button itself is silent.
+        EXPECT_EQ(audio().count("playEffect"), 1u);
+        EXPECT_EQ(home->getChildrenCount(), children + 1);
+        // The window swallows every touch: it goes, so that the next button can be pressed.
+        home->getChildren().back()->removeFromParent();
     }
     home->SetShowBtn(false);
     EXPECT_FALSE(home->settingButton()->isVisible());

@@ -38,6 +38,13 @@ int labelsShowing(engine::Node* root, const std::string& text) {
 
 class DayScreens : public FloorScenario {
 protected:
+    SceneGame* startDayIn(int language) {
+        DayStart start;
+        start.editSave = [language](engine::UserDefault& store) {
+            store.setIntegerForKey(SaveKeys::kIntSettingLanguage, language);
+        };
+        return startDay(start);
+    }
     // The day's label of this text lies on the screen.
     bool textFits(const std::string& text) const {
         const auto labels = labelsWith(game_->FloorLayer, text);
@@ -52,11 +59,7 @@ protected:
 TEST_F(DayScreens, TheDayTitleShowsTwoSecondsOverADim) {
     for (int language : {0, 1, 2, 3}) {
         SCOPED_TRACE(language);
-        DayStart start;
-        start.editSave = [language](engine::UserDefault& store) {
-            store.setIntegerForKey(SaveKeys::kIntSettingLanguage, language);
-        };
-        ASSERT_NE(startDay(start), nullptr);
+        ASSERT_NE(startDayIn(language), nullptr);
         advanceToDaySecond(1.5);
         const std::string expected[] = {"第4天", "第4天", "Day 4", "วันที่ 4"};
         EXPECT_EQ(labelsShowing(game_->FloorLayer, expected[language]), 1);
@@ -135,11 +138,7 @@ TEST_F(DayScreens, YellowAndRedBarsAComboTextAndTheCoinFlight) {
 TEST_F(DayScreens, TheClosingLabelFadesInWhenTheLastCustomerHasLeft) {
     for (int language : {0, 1, 2, 3}) {
         SCOPED_TRACE(language);
-        DayStart start;
-        start.editSave = [language](engine::UserDefault& store) {
-            store.setIntegerForKey(SaveKeys::kIntSettingLanguage, language);
-        };
-        ASSERT_NE(startDay(start), nullptr);
+        ASSERT_NE(startDayIn(language), nullptr);
         ASSERT_TRUE(harness().advanceUntil([this] { return game_->GameOverBegin; }, 70));
         harness().advance(0.6f);
         const std::string expected[] = {"打烊啦！", "打烊囉！", "Closing time!", "ปิดร้านแล้ว!"};

@@ -4,6 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "floor/SceneGameOver.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "progression/HomeSettingLayer.h"
+#include "progression/ScenePlot.h"
 
 #include <gtest/gtest.h>
 
@@ -59,16 +61,18 @@ TEST_F(DayStart, TheStartButtonOpensTheWorkingDayWithItsMusic) {
     EXPECT_EQ(day->StatusBar->getLocalZOrder(), SceneGame::kStatusZOrder);
 }
 
-// The story scene is not built yet: until it is, a story day opens on the working day (with
-// the day's values reset as the story scene resets them). This test names that gap.
-TEST_F(DayStart, AStoryDayOpensOnTheDaySceneUntilTheStorySceneComes) {
+// A story day opens on its story scene, with the day's values reset for the story to set.
+TEST_F(DayStart, AStoryDayOpensOnItsStoryScene) {
     FloorScenario::DayStart start;
     start.day = 5;
     start.beforeStart = [] { DataStructGameScene.DayIncome = 99; };
     ASSERT_TRUE(GlobalDataSave::BoolStoryDay(5));
-    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(openHome(start));
+    GlobalDataSave::NewBeginGameScene(0);
+    ASSERT_TRUE(advanceUntilLayer<ScenePlot>(2));
     EXPECT_EQ(DataStructGameScene.DayIncome, 0);
     EXPECT_EQ(DataStructGameScene.BuffKind, -1);
+    EXPECT_EQ(DataStructGameScene.StoryId, 0);
 }
 
 TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
@@ -83,7 +87,7 @@ TEST_F(DayStart, TheDaysStoryEffectShowsItsLogo) {
     EXPECT_FLOAT_EQ(SceneGoodsInfoData.PeopleCreateInterval, 3.5f);
 }
 
-TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
+TEST_F(DayStart, ThePauseButtonSinksAndOpensThePauseWindow) {
     ASSERT_NE(startDay(), nullptr);
     engine::ui::Button* pause = game_->StatusBar->PauseButton;
     const size_t children = game_->StatusBar->getChildrenCount();
@@ -93,8 +97,55 @@ TEST_F(DayStart, ThePauseButtonSinksAndSpringsBack) {
     EXPECT_LT(pause->getScale(), 1);
     harness().touchUp(1, centre);
     harness().advance(0.5f);
+    EXPECT_EQ(game_->StatusBar->getChildrenCount(), children + 1);
+    HomeSettingLayer* window = nullptr;
+    for (engine::Node* child : game_->StatusBar->getChildren())
+        if (auto* layer = dynamic_cast<HomeSettingLayer*>(child))
+            window = layer;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isPause());
+    EXPECT_EQ(window->getLocalZOrder(), 10);
+    // The whole day stands still, the button's spring with it, until the player continues.
+    EXPECT_LT(pause->getScale(), 1);
+    harness().tapNode(window->pauseButton(HomeSettingLayer::Pause_Continue));
+    harness().advance(1.5f);
     EXPECT_FLOAT_EQ(pause->getScale(), 1);
     EXPECT_EQ(game_->StatusBar->getChildrenCount(), children);
+}
+
+// On days 1 to 3 the kitchen sets TeachRunning: one customer at 2 s with the tutorial's dish
+// and no countdown, and no clock, until the tutorial lets the day go on.
+TEST_F(DayStart, ATutorialDayHoldsTheCustomersAndTheClockUntilTheTutorialLetsGo) {
+    FloorScenario::DayStart start;
+    start.day = 2;
+    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(game_->TeachRunning);
+    game_->TeachDishId = 1;
+    advanceToDaySecond(2.05);
+    EXPECT_FALSE(customer(0)->IsFree);
+    ASSERT_TRUE(waitForOrder(0, 5));
+    harness().advance(1);
+    EXPECT_EQ(need(0)->NeedMenu->FoodNum, 1);
+    EXPECT_EQ(need(0)->NeedMenu->FoodId[0], 1);
+    EXPECT_FALSE(need(0)->isScheduled(PeopleNeedFood::kTickKey)) << "no countdown";
+    advanceToDaySecond(30);
+    EXPECT_FALSE(game_->DayEnd);
+    EXPECT_FLOAT_EQ(game_->StatusBar->ClockBar->getPercentage(), 100);
+    EXPECT_TRUE(customer(1)->IsFree) << "nobody else comes";
+
+    game_->TeachRunning = false;
+    game_->TeachEndPeopleCreate();
+    game_->StatusBar->TeachAutoTime(true);
+    const double clockStart = harness().elapsedSeconds();
+    harness().advance(2.95f);
+    EXPECT_TRUE(customer(1)->IsFree);
+    harness().advance(0.1f);
+    EXPECT_FALSE(customer(1)->IsFree) << "the regular arrivals start 3 s later";
+    const double clockEnd = clockStart + SceneGoodsInfoData.DayTimeSec - 8;
+    harness().advance(static_cast<float>(clockEnd - 0.03 - harness().elapsedSeconds()));
+    EXPECT_FALSE(game_->DayEnd);
+    harness().advance(0.06f);
+    EXPECT_TRUE(game_->DayEnd) << "the late clock runs 8 s short";
 }
 
 TEST_F(DayStart, DeveloperButtonsShowOnlyInDeveloperMode) {

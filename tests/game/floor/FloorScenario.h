@@ -38,7 +38,8 @@ protected:
         std::function<void()> beforeStart; // after the home screen has loaded the save
     };
 
-    SceneGame* startDay(const DayStart& start) {
+    // Launches the install of `start` up to its loaded home screen, with the day's records set.
+    bool openHome(const DayStart& start) {
         editSave([&start](engine::UserDefault& store) {
             store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
             store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
@@ -52,13 +53,19 @@ protected:
         });
         launch();
         if (!advanceUntilLayer<SceneLoadingData>(10))
-            return nullptr;
+            return false;
         if (start.baseDay)
             for (int& value : DataGoodsInfo.DecorValue)
                 value = 0;
         if (start.beforeStart)
             start.beforeStart();
         std::srand(start.seed);
+        return true;
+    }
+
+    SceneGame* startDay(const DayStart& start) {
+        if (!openHome(start))
+            return nullptr;
         GlobalDataSave::NewBeginGameScene(0);
         // The day's timers run from the next frame on, while the fade still shows the home.
         dayStart_ = harness().elapsedSeconds();

@@ -96,3 +96,21 @@ TEST_F(Placing, TheClockEndsTheArrivalsAfterTheDaysSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// Tables that cut the day below nothing give a day of 0 s: the clock runs out before anyone
+// came, and with nobody on the floor the day closes at once instead of waiting for a customer
+// who will never leave.
+TEST_F(Placing, AClockThatRunsOutOnAnEmptyFloorClosesTheDay) {
+    DayStart start;
+    start.beforeStart = [] { DataGoodsInfo.DecorValue[0] = -100; };
+    ASSERT_NE(startDay(start), nullptr);
+    EXPECT_EQ(SceneGoodsInfoData.DayTimeSec, 0);
+    EXPECT_TRUE(game_->DayEnd);
+    EXPECT_TRUE(game_->GameOverBegin);
+    EXPECT_EQ(game_->OrderIndex, 0);
+    EXPECT_TRUE(advanceUntilLayer<SceneGameOver>(2.5f));
+}
+
+} // namespace

@@ -48,6 +48,53 @@ TEST_F(KitchenSetup, EveryStationStandsWithItsStartingContents) {
         EXPECT_FALSE(k.RefillSign[sign]->isVisible()) << sign;
 }
 
+TEST_F(KitchenSetup, ACookerOfThreeServingsShowsFullThenWhatIsLeft) {
+    startDay([] { everyStationOpen(1, 1); });
+    GameScene_0_Rice& k = kitchen();
+    const std::string frames = "SceneGame/Scene_0_House/PileFoods/Goods_Rice/Rice_Lv_1_";
+    EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(), frames + "5.png");
+    for (int left : {2, 1}) {
+        tap(k.RiceCooker.MainTouch);
+        k.ClearAssemblyPlate();
+        EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(), frames + std::to_string(left) + ".png");
+    }
+    tap(k.RiceCooker.MainTouch);
+    EXPECT_EQ(k.RiceCooker.CookState, -1);
+    EXPECT_FALSE(k.RiceCooker.MainSprite->isVisible());
+    // With the plate busy a ready gruel pot gives nothing (and, unlike the rice cooker, no tap sound).
+    k.ClearAssemblyPlate();
+    tap(k.GruelPot.MainTouch);
+    const size_t taps = played(McAudio::kClickFood);
+    tap(k.GruelPot.MainTouch);
+    EXPECT_EQ(played(McAudio::kClickFood), taps);
+    EXPECT_EQ(k.GruelPot.Count, 2);
+}
+
+TEST_F(KitchenSetup, ARiceDishSomebodyWantsIsServedAnUnwantedOneIsParked) {
+    startDay([] {
+        everyStationOpen(2, 0);
+        for (int food = 2; food < kFoodCount; ++food)
+            DataGoodsInfo.FoodsOpen[food] = false; // rice with pineapple is the only dish
+    });
+    GameScene_0_Rice& k = kitchen();
+    SceneGame* day = runningLayer<SceneGame>();
+    ASSERT_TRUE(harness().advanceUntil([day] { return day->BoolPeopleNeedFood(0); }, 20));
+    tap(k.RiceCooker.MainTouch);
+    tap(k.Piles.ItemTouch[0]);
+    ASSERT_EQ(k.AssemblyPlate.Dish, 0);
+    tap(k.AssemblyPlate.MainTouch);
+    EXPECT_FALSE(k.AssemblyPlate.Holding) << "served to the customer who wants it";
+    EXPECT_FALSE(k.DishShelf.ItemFlag[0]);
+    EXPECT_FALSE(day->BoolPeopleNeedFood(1));
+    tap(k.RiceCooker.MainTouch);
+    tap(k.Piles.ItemTouch[0]);
+    k.AssemblyPlate.Dish = 1; // a dish nobody ordered
+    tap(k.AssemblyPlate.MainTouch);
+    EXPECT_FALSE(k.AssemblyPlate.Holding);
+    EXPECT_TRUE(k.DishShelf.ItemFlag[0]);
+    EXPECT_EQ(k.DishShelf.ItemDish[0], 1);
+}
+
 TEST_F(KitchenSetup, DishPricesAreTheSumsOfTheirFoods) {
     startDay([] {
         everyStationOpen(2, 0);
@@ -213,7 +260,7 @@ TEST_F(KitchenSetup, ValuesOutOfRangeGiveTheNearestStationAndALogLine) {
                              "Kitchen places of appliance 2: 8 out of range, using 3",
                              "Kitchen places of appliance 4: 0 out of range, using 1",
                              "Kitchen places of appliance 3: 40 out of range, using 5"})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
     DataGoodsInfo.KitsCookTime[GameScene_0_Level::KitDrinks] = 1;
     tap(k.DrinksMachine.MainTouch);
     harness().advance(2);

@@ -34,6 +34,8 @@ protected:
     struct DayRecord {
         int startMoney = 0;
         int moneyAtClosing = -1;
+        // The day's totals at the closing label (the results close the day and clear them).
+        int income = 0, trashLoss = 0, leaveLoss = 0;
         int closings = 0;
         int coinFlights = 0; // the order money that flew as coins, at the day's rate
         int customersAtClosing = -1;
@@ -137,6 +139,9 @@ protected:
                     closing = true;
                     ++r.closings;
                     r.moneyAtClosing = SceneGoodsInfoData.MoneyValue;
+                    r.income = DataStructGameScene.DayIncome;
+                    r.trashLoss = DataStructGameScene.DayTrashLoss;
+                    r.leaveLoss = DataStructGameScene.DayLeaveLoss;
                     r.customersAtClosing = 0;
                     for (const PeopleClass* c : day->PeopleSlot)
                         r.customersAtClosing += c && !c->IsFree ? 1 : 0;
@@ -152,9 +157,8 @@ protected:
     void expectSoundDay(const DayRecord& r) {
         EXPECT_EQ(r.closings, 1) << "the day ends once";
         EXPECT_EQ(r.customersAtClosing, 0) << "no customer is left on the floor";
-        const int income = DataStructGameScene.DayIncome;
-        EXPECT_EQ(r.moneyAtClosing - r.startMoney,
-                  income + DataStructGameScene.DayTrashLoss + DataStructGameScene.DayLeaveLoss);
+        const int income = r.income;
+        EXPECT_EQ(r.moneyAtClosing - r.startMoney, income + r.trashLoss + r.leaveLoss);
         // The income is the coins plus the combo bonuses (5, 5 and 20 for streaks of 3, 4, 5).
         const int bonuses = income - r.coinFlights;
         EXPECT_GE(bonuses, 0);
@@ -170,8 +174,8 @@ TEST_F(WholeDay, TheGoodPlayerPlaysAnOrdinaryDayToTheResults) {
     expectSoundDay(r);
     EXPECT_TRUE(runningLayer<SceneGameOver>() != nullptr);
     std::printf("[ day ] ordinary day: %.1f game s, %llu taps, income %d, trash %d, leaving %d\n",
-                r.gameSeconds, static_cast<unsigned long long>(player.taps()), DataStructGameScene.DayIncome,
-                DataStructGameScene.DayTrashLoss, DataStructGameScene.DayLeaveLoss);
+                r.gameSeconds, static_cast<unsigned long long>(player.taps()), r.income, r.trashLoss,
+                r.leaveLoss);
 }
 
 TEST_F(WholeDay, TheGoodPlayerPlaysADayWithEveryItemAtItsHighestLevel) {
@@ -180,8 +184,8 @@ TEST_F(WholeDay, TheGoodPlayerPlaysADayWithEveryItemAtItsHighestLevel) {
     const DayRecord r = play(player, 600);
     expectSoundDay(r);
     std::printf("[ day ] highest levels: %.1f game s, %llu taps, income %d, trash %d, leaving %d\n",
-                r.gameSeconds, static_cast<unsigned long long>(player.taps()), DataStructGameScene.DayIncome,
-                DataStructGameScene.DayTrashLoss, DataStructGameScene.DayLeaveLoss);
+                r.gameSeconds, static_cast<unsigned long long>(player.taps()), r.income, r.trashLoss,
+                r.leaveLoss);
 }
 
 // Every dish that some restaurant level and set of open foods puts on the menu is cooked and

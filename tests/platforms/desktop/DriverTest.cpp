@@ -7,6 +7,7 @@
 #include "engine/runtime/EventListener.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,10 @@ CommandLineResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLineResult r = parse({"--headless", "--frames", "10", "--input=in.txt", "--screenshot", "out.png",
-                                 "--dump-tree", "tree.json", "--save-dir", "save", "--resources", "res",
-                                 "--frame-size", "2340x1080", "--seed", "42"});
+    CommandLineResult r =
+        parse({"--headless", "--frames", "10", "--input=in.txt", "--screenshot", "out.png", "--dump-tree",
+               "tree.json", "--save-dir", "save", "--resources", "res", "--frame-size", "2340x1080", "--seed",
+               "42", "--host", "fail", "--host-delay=250"});
     ASSERT_TRUE(r.ok()) << r.error;
     const DriverOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +45,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.frameSize, Size(2340, 1080));
     EXPECT_TRUE(o.frameSizeGiven);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.hostAnswer, "fail");
+    EXPECT_EQ(o.hostDelayMs, 250);
+    EXPECT_EQ(parse({}).options.hostAnswer, "succeed");
     EXPECT_FALSE(parse({}).options.headless);
     EXPECT_EQ(parse({}).options.frameSize, DriverOptions::kDefaultFrameSize);
     // The default size named on the command line counts as given: a window opens at it.
@@ -66,6 +71,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {"--window"},
         {"--headless=yes"},
         {"--seed", "4294967296"},
+        {"--host", "maybe"},
+        {"--host-delay", "-5"},
+        {"--host-delay", "60001"},
     };
     for (const auto& args : bad) {
         CommandLineResult r = parse(args);
@@ -168,6 +176,35 @@ TEST_F(HeadlessRunTest, RunsTheFramesFeedsTheScriptAndDumpsTheTree) {
         std::string::npos)
         << tree;
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr); // torn down at exit
+}
+
+// Nobody sees a headless frame: only the one a screenshot writes is drawn.
+TEST_F(HeadlessRunTest, DrawsOnlyTheFrameTheScreenshotWrites) {
+    struct CountingRenderer : Renderer {
+        std::vector<uint64_t> framesDrawn;
+        void setViewport(Size, Vec2, float, float) override {}
+        void render(const DrawList&, Color4B) override {
+            framesDrawn.push_back(Director::getInstance()->getTotalFrames());
+        }
+    };
+    for (bool screenshot : {false, true}) {
+        SCOPED_TRACE(screenshot);
+        CountingRenderer renderer;
+        DriverOptions options;
+        options.frames = 12;
+        if (screenshot)
+            options.screenshotFile = path("shot.png");
+        HeadlessHooks hooks;
+        hooks.renderer = &renderer;
+        hooks.launch = [](const DriverOptions&) {
+            Director::getInstance()->runWithScene(Scene::create());
+            return true;
+        };
+        hooks.screenshot = [](const std::string&) { return std::string(); };
+        std::ostringstream errors;
+        EXPECT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+        EXPECT_EQ(renderer.framesDrawn, screenshot ? std::vector<uint64_t>{12} : std::vector<uint64_t>{});
+    }
 }
 
 TEST_F(HeadlessRunTest, AResourcesFolderThatIsNotThereIsNamed) {

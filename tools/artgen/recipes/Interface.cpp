@@ -378,7 +378,7 @@ ART_RECIPE(switch_plate) {
 
 ART_RECIPE(switch_icon) {
     fitBox(c, 100, 100, 1);
-    std::string kind = choice(p, "kind", {"Music", "Sound", "TrashOne", "TrashThree"});
+    std::string kind = choice(p, "kind", {"Music", "Sound", "Trash2", "Trash3"});
     bool on = choice(p, "state", {"On", "Off"}) == "On";
     Rgb color = on ? white : hex(0xdddddd);
     if (kind == "Music") {
@@ -404,7 +404,7 @@ ART_RECIPE(switch_icon) {
         c.shade(color, 3, 0.2);
         c.roundRect(-32, -36, 64, 12, 4);
         c.shade(color, 3, 0.2);
-        c.text(kind == "TrashOne" ? "1" : "3", 0, 8, 34, on ? green : grey, white, 0);
+        c.text(kind == "Trash2" ? "2" : "3", 0, 8, 34, on ? green : grey, white, 0);
     }
     if (!on) {
         c.line(-38, -38, 38, 38, white, 14);

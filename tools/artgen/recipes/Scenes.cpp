@@ -5,6 +5,7 @@
 #include "tools/artgen/Shapes.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace art;
 using namespace art::palette;
@@ -20,9 +21,21 @@ double down(const Canvas& c, double y) {
 constexpr Point kShelfPlaces[3] = {{704, 391}, {824, 398}, {944, 391}};
 // The stove's slots: pots stand there under the stove top, which is open above them.
 constexpr Point kStoveSlots[3] = {{1137, 112}, {1107, 238}, {1082, 345}};
+// The open wells over the slots (radii), sized to the pots, which shrink toward the back.
+constexpr Point kStoveWells[3] = {{56, 42}, {52, 39}, {48, 36}};
+// The stove top's outline in the kitchen's coordinates: a narrow range leaning with the slots,
+// clear of the crab, squid and scallop piles on its left and the steamer, the bamboo plate and
+// the oven on its right.
+const std::vector<Point> kStoveOutline = {{1068, 38},  {1206, 38},  {1206, 112}, {1167, 238}, {1140, 300},
+                                          {1138, 402}, {1026, 402}, {1026, 345}, {1043, 238}, {1068, 112}};
+constexpr Point kStoveTopPos = {1124, 178};
 
 // A burner seen from above, centred on (x, y) of the picture.
-void stoveBurner(Canvas& c, double x, double y) {
+void stoveBurner(Canvas& c, double x, double y, double size) {
+    c.push();
+    c.translate(x, y);
+    c.scale(size, size);
+    x = 0, y = 0;
     c.ellipse(x, y + 4, 50, 30);
     c.fill(hex(0x1a1a1e));
     c.ellipse(x, y, 42, 24);
@@ -33,6 +46,7 @@ void stoveBurner(Canvas& c, double x, double y) {
                hex(0x8a8c93), 3);
     }
     c.glow(x, y, 24, hex(0xff7a2a, 0.5));
+    c.pop();
 }
 
 struct LevelLook {
@@ -63,31 +77,62 @@ void tileFloor(Canvas& c, double x, double y, double w, double h, const Rgb& bas
     c.pop();
 }
 
-void windowFrame(Canvas& c, double cx, double cy, double w, double h, const Rgb& frame, bool night,
-                 bool arch) {
-    c.push();
-    if (arch) {
-        cairo_t* cr = c.cr();
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - w / 2, cy + h / 2);
-        cairo_line_to(cr, cx - w / 2, cy - h / 2 + w / 2);
-        cairo_arc(cr, cx, cy - h / 2 + w / 2, w / 2, M_PI, 2 * M_PI);
-        cairo_line_to(cr, cx + w / 2, cy + h / 2);
-        cairo_close_path(cr);
-    } else {
-        c.roundRect(cx - w / 2, cy - h / 2, w, h, 8);
+// The dining-room windows. They belong to the restaurant-level wall picture, which hangs in the
+// wall picture 122 below its top; their glass is left open so that the sky painted on the wall
+// picture, and over it the night picture's dark sky, show through.
+constexpr double kWindowX[2] = {390, 1170};
+constexpr double kWindowWidth = 190, kWindowHeight = 80;
+constexpr double kWindowCentreInLevel = 46; // from the top of the restaurant-level picture
+constexpr double kLevelTopInWall = 122;
+constexpr double kWindowCentreInWall = kLevelTopInWall + kWindowCentreInLevel;
+constexpr double kGlassInset = 9;
+
+// The glass of a window centred on (cx, cy); arched windows round off its top.
+void windowGlass(Canvas& c, double cx, double cy, bool arch) {
+    double gw = kWindowWidth - 2 * kGlassInset, gh = kWindowHeight - 2 * kGlassInset;
+    double left = cx - gw / 2, top = cy - gh / 2;
+    if (!arch) {
+        c.roundRect(left, top, gw, gh, 4);
+        return;
     }
+    double rx = gw / 2, ry = gh * 0.45;
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, top + gh);
+    cairo_line_to(cr, left, top + ry);
+    cairo_save(cr);
+    cairo_translate(cr, cx, top + ry);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_line_to(cr, left + gw, top + gh);
+    cairo_close_path(cr);
+}
+
+void windowFrame(Canvas& c, double cx, double cy, const Rgb& frame, bool arch) {
+    c.push();
+    c.roundRect(cx - kWindowWidth / 2, cy - kWindowHeight / 2, kWindowWidth, kWindowHeight, 8);
     c.shade(frame, 3);
-    double inset = 9;
-    c.roundRect(cx - w / 2 + inset, cy - h / 2 + inset + (arch ? w / 4 : 0), w - 2 * inset,
-                h - 2 * inset - (arch ? w / 4 : 0), 4);
-    if (night)
-        c.gradient(hex(0x1d2b5a), hex(0x3b4f8a));
-    else
-        c.gradient(hex(0x8fd3ff), hex(0xe3f6ff));
-    c.line(cx, cy - h / 2 + inset, cx, cy + h / 2 - inset, frame, 5);
-    c.line(cx - w / 2 + inset, cy + 6, cx + w / 2 - inset, cy + 6, frame, 5);
+    windowGlass(c, cx, cy, arch);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    c.fill(hex(0x000000));
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+    windowGlass(c, cx, cy, arch);
+    c.stroke(frame.darker(0.3), 2.5);
+    double gh = kWindowHeight - 2 * kGlassInset;
+    c.line(cx, cy - gh / 2, cx, cy + gh / 2, frame, 5);
+    c.line(cx - kWindowWidth / 2 + kGlassInset, cy + 6, cx + kWindowWidth / 2 - kGlassInset, cy + 6, frame,
+           5);
     c.pop();
+}
+
+// The sky behind both windows, a little larger than their glass so that no wall shows at its rim.
+void windowSky(Canvas& c, const Rgb& top, const Rgb& bottom) {
+    for (double x : kWindowX) {
+        c.roundRect(x - kWindowWidth / 2 + 4, kWindowCentreInWall - kWindowHeight / 2 + 4, kWindowWidth - 8,
+                    kWindowHeight - 8, 6);
+        c.gradient(top, bottom);
+    }
 }
 
 } // namespace
@@ -137,10 +182,11 @@ ART_RECIPE(kitchen) {
             sparkle(c, x, counterTop + 20, 5);
     }
     // The burners show through the open wells of the stove top.
-    for (const Point& slot : kStoveSlots) {
-        c.ellipse(slot.x, down(c, slot.y) + 6, 60, 44);
+    for (int i = 0; i < 3; ++i) {
+        const Point& slot = kStoveSlots[i];
+        c.ellipse(slot.x, down(c, slot.y) + 6, kStoveWells[i].x, kStoveWells[i].y);
         c.fill(hex(0x2f3238));
-        stoveBurner(c, slot.x, down(c, slot.y));
+        stoveBurner(c, slot.x, down(c, slot.y), kStoveWells[i].x / 60);
     }
 }
 
@@ -153,12 +199,28 @@ ART_RECIPE(wall) {
         c.roundRect(x, h - 58, 96, 48, 6);
         c.stroke(hex(0x7a4020, 0.6), 2.5);
     }
+    windowSky(c, hex(0x8fd3ff), hex(0xe3f6ff));
+    for (double x : kWindowX)
+        cloud(c, x - 30, kWindowCentreInWall - 8, 0.35);
 }
 
 ART_RECIPE(night_overlay) {
+    // Over the wall only (the decorations hang above it): a deep blue dusk, and a dark starry sky
+    // in the windows, which is what tells the night at a glance.
     double w = c.width(), h = c.height();
     c.roundRect(0, 0, w, h, 0);
-    c.gradient(hex(0x101a45, 0.55), hex(0x1d2b5a, 0.35));
+    c.gradient(hex(0x0c1440, 0.72), hex(0x1d2b5a, 0.55));
+    windowSky(c, hex(0x070b26, 0.97), hex(0x1a2456, 0.95));
+    for (double x : kWindowX) {
+        for (int i = 0; i < 9; ++i) {
+            double sx = x - 70 + std::fmod(i * 53.0, 140),
+                   sy = kWindowCentreInWall - 24 + std::fmod(i * 29.0, 44);
+            c.star(sx, sy, 3 + (i % 2), 1.2, 4, 0);
+            c.fill(hex(0xfff7c0, 0.9));
+        }
+        c.circle(x + 55, kWindowCentreInWall - 14, 9);
+        c.fill(hex(0xfff3c0));
+    }
     // Warm pools of light where the lamps hang.
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_DEST_OUT);
     for (double x = 260; x < w; x += 520)
@@ -173,8 +235,8 @@ ART_RECIPE(wall_level) {
     double h = c.height();
     const Rgb frames[] = {hex(0xc8844a), hex(0x5fb7e8), gold};
     // Windows in the upper part, clear of the bench at the foot of the wall.
-    for (double x : {390.0, 1170.0})
-        windowFrame(c, x, h / 2 - 10, level == 0 ? 150 : 190, h - 32, frames[level], false, level == 2);
+    for (double x : kWindowX)
+        windowFrame(c, x, kWindowCentreInLevel, frames[level], level == 2);
     // The restaurant's sign in the middle grows with its level.
     double sw = 180 + level * 50;
     c.roundRect(780 - sw / 2, 14, sw, h - 40, 18);
@@ -208,8 +270,8 @@ ART_RECIPE(decoration) {
         for (double x = 20; x < w; x += tier == 0 ? 80 : 60)
             c.line(x, 24, x, h, hex(0x3a2418, 0.25), 2);
         break;
-    case 1: // framed pictures between the windows
-        for (double x : {110.0, 585.0 - 80, 975.0 - 80 + 160, 1290.0}) {
+    case 1: // framed pictures beside the windows, mirrored about the sign (the strip starts 80 in)
+        for (double x : {110.0, 585.0 - 80, 975.0 - 80, 1290.0}) {
             double fw = tier == 0 ? 90 : 110, fh = h - 20;
             c.roundRect(x - fw / 2, 8, fw, fh, 6);
             c.shade(accent.mix(wood, 0.3), 3);
@@ -288,37 +350,47 @@ ART_RECIPE(decoration) {
     }
 }
 
+// A point of the kitchen in the stove top picture, which is centred on the stove's place.
+Point inStoveTop(const Canvas& c, const Point& kitchen) {
+    return {kitchen.x - kStoveTopPos.x + c.width() / 2, (kStoveTopPos.y - kitchen.y) + c.height() / 2};
+}
+
 ART_RECIPE(stove) {
     int level = int(p.number("level"));
-    double w = c.width(), h = c.height();
-    // Picture centre is the stove's place (1124, 178); burners sit under the stove slots.
+    // A long range seen from above at a slant: metal frame, enamel cooktop (light enough that the
+    // dark smoke of a burnt pot shows on it), knobs in front.
     const Rgb body = level == 2 ? hex(0xe4e6ec) : level == 1 ? hex(0x8fa3b0) : hex(0x7a7f88);
-    const Rgb top = level == 2 ? hex(0x3a3a44) : hex(0x2f3238);
-    c.dropShadow(w / 2, h - 14, w / 2, 14);
-    // A long range seen from above at a slant: metal frame, dark cooktop, knobs in front. The
-    // slots lean to the left going back, so the far end of the range leans with them.
-    c.polygon({{12, h - 8}, {w - 8, h - 8}, {w - 56, 6}, {4, 6}});
+    const Rgb top = level == 2 ? hex(0x6a6c7a) : level == 1 ? hex(0x5f7380) : hex(0x5a606a);
+    std::vector<Point> outline, inner;
+    for (const Point& corner : kStoveOutline)
+        outline.push_back(inStoveTop(c, corner));
+    double midX = 0;
+    for (const Point& corner : outline)
+        midX += corner.x / outline.size();
+    for (const Point& corner : outline)
+        inner.push_back({corner.x + (corner.x < midX ? 7 : -7), corner.y});
+    inner[0].y -= 30, inner[1].y -= 30, inner[5].y += 7, inner[6].y += 7;
+    c.polygon(outline);
     c.shade(body, 3.5, 0.25);
-    c.polygon({{30, h - 40}, {w - 26, h - 40}, {w - 70, 20}, {16, 20}});
-    c.shade(top, 2.5, 0.1);
+    c.polygon(inner);
+    c.shade(top, 2, 0.1);
     // Open wells over the slots: the pots (drawn below the stove top) and the burners of the
     // kitchen picture show through them.
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
-    for (const Point& slot : kStoveSlots) {
-        double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y + 6, 60, 44);
+    for (int i = 0; i < 3; ++i) {
+        Point well = inStoveTop(c, kStoveSlots[i]);
+        c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
         c.fill(hex(0x000000));
-    }
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
-    for (const Point& slot : kStoveSlots) {
-        double x = slot.x - 1124 + w / 2, y = (178 - slot.y) + h / 2;
-        c.ellipse(x, y + 6, 60, 44);
+        cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+        c.ellipse(well.x, well.y + 6, kStoveWells[i].x, kStoveWells[i].y);
         c.stroke(body.darker(0.3), 4);
     }
-    c.roundRect(24, h - 36, w - 44, 24, 8);
+    Point frontLeft = inStoveTop(c, kStoveOutline[0]), frontRight = inStoveTop(c, kStoveOutline[1]);
+    double panelW = frontRight.x - frontLeft.x - 12;
+    c.roundRect(frontLeft.x + 6, frontLeft.y - 26, panelW, 22, 8);
     c.shade(level == 2 ? gold : body.darker(0.15), 2.5);
     for (int i = 0; i < 3; ++i) {
-        c.circle(58 + i * 56, h - 24, 8);
+        c.circle(frontLeft.x + 6 + panelW * (i + 1) / 4, frontLeft.y - 15, 7);
         c.shade(level == 2 ? red : hex(0xff9a3a), 2);
     }
 }

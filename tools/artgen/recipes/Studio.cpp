@@ -339,7 +339,14 @@ ART_RECIPE(emote) {
 ART_RECIPE(puff) {
     double w = c.width(), h = c.height();
     bool soft = p.param("soft") == "1";
-    if (soft) {
+    if (p.param("soot") == "1") {
+        // Dark smoke over a burnt pot: a sooty core in a pale grey halo, so that it shows both on
+        // the dark cooktop and on the light worktop. Drawn in its own colours (the emitter tints
+        // it white).
+        c.glow(w * 0.5, h * 0.52, w * 0.48, hex(0xb8b2aa, 0.75));
+        c.glow(w * 0.44, h * 0.56, w * 0.3, hex(0x2a2420, 0.85));
+        c.glow(w * 0.6, h * 0.44, w * 0.26, hex(0x3a322c, 0.8));
+    } else if (soft) {
         c.glow(w * 0.42, h * 0.55, w * 0.34, white.alpha(0.7));
         c.glow(w * 0.6, h * 0.45, w * 0.32, white.alpha(0.65));
         c.glow(w * 0.5, h * 0.6, w * 0.3, white.alpha(0.6));
@@ -464,7 +471,9 @@ ART_RECIPE(ring) {
 
 ART_RECIPE(house) {
     fitBox(c, 260, 200, 2);
-    c.translate(0, 4);
+    // The house stands in the upper part: the restaurant-level title is written over the
+    // picture's lower edge.
+    c.translate(0, -27);
     restaurantHouse(c, int(p.number("level")), false);
 }
 
