@@ -14,6 +14,7 @@
 #include "floor/SceneGameStatus.h"
 #include "floor/TeacheScene.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
+#include "kitchen/GameSceneFoodsMenu.h"
 #include "kitchen/GameScene_0_Rice.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
@@ -83,7 +84,8 @@ bool SceneGame::init() {
     InitGameData();
     InitScene();
     InitDayTitle();
-    // The food menu panel comes with the kitchen's menu; the day runs without it until then.
+    if (GameSceneFoodsMenu* menu = GameSceneFoodsMenu::create(FloorLayer))
+        addChild(menu);
     if (PublicDataBase.DeveloperMode)
         InitDeveloperButtons();
     InitCreatePeople();

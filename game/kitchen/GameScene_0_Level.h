@@ -84,6 +84,31 @@ public:
     // The dish a tap at point would serve from that place, or -1.
     int ClickNeedPeoplKind(RiceTableType type, const engine::Vec2& point, int index) const;
 
+    // Serving sources (PeopleMoveFood's second argument).
+    enum ServeSource {
+        ServeAssemblyPlate = 0,
+        ServeStove = 1,
+        ServeBambooPlate = 2,
+        ServeDrinksPlate = 3,
+        ServeDessertPlate = 4,
+        ServeDishShelf = 5
+    };
+    static constexpr int kFlyingDishZOrder = 7;
+    static constexpr float kFlyingDishSeconds = 0.4f;
+    static constexpr float kFlyingDishEndScale = 0.3f;
+    static constexpr int kTrashTextZOrder = 50;
+    // Flies a copy of the dish to target (floor coordinates) and empties the source. index is the
+    // dish for the plates (sources 0, 2, 3, 4), the slot or place for the stove and the shelf.
+    void PeopleMoveFood(const engine::Vec2& target, int source, int index);
+    // One trash tap; true when it completed the series on something that can be thrown away.
+    bool TrashClickDelete(const engine::Vec2& point);
+    // Charges the value of what is thrown away at the place (a RiceTableType).
+    void TrashDeleteGoodsTrash(const engine::Vec2& point, int type, int index);
+    // Empties a place after trash (the bamboo oven, type 2).
+    void TrashDeleteGoods(int type, int index);
+    // The loss a throw at the place would charge.
+    int TrashLoss(int type, int index) const;
+
     // The stations, read by the touch routing, serving and tests.
     GoodsInfoStruct RiceCooker, DishShelf, GruelPot, Stove, Piles, AssemblyPlate;
     GoodsInfoStruct BambooOven, BambooSteamer, BambooPlate;
@@ -134,6 +159,19 @@ private:
     void SettleDrinksPlate();
     bool DessertVesselOpen(int kind) const;
     bool AnyOpenDessertVesselEmpty() const;
+
+    // Serving and trash.
+    engine::Sprite* FlyingDishCopy(int source, int index, engine::Vec2& from) const;
+    void EmptyServedSource(int source, int index);
+    void EmptyStoveSlot(int slot);
+    void EmptyBambooPlate();
+    void EmptyDrinksPlate();
+    void EmptyDessertPlate();
+    void EmptyShelfPlace(int place);
+    bool TrashStoveSlots(const engine::Vec2& point);
+    bool TrashBambooOven(const engine::Vec2& point);
+    bool TrashPlates(const engine::Vec2& point);
+    bool TrashShelfPlaces(const engine::Vec2& point);
 
     int StoveSlots = 0;
     int ShelfPlaces = 1;

@@ -80,6 +80,10 @@ private:
     bool DispatchStations(const engine::Vec2& point);
     bool DispatchVessels(const engine::Vec2& point);
     bool DispatchServing(const engine::Vec2& point);
+    bool ServeAssemblyPlateDish(const engine::Vec2& point);
+    bool ServeFromPlates(const engine::Vec2& point);
+    // Serves the dish from the source when a customer wants it; false when nobody does.
+    bool ServeDish(int dish, ServeSource source, int index);
     void ReleasePress(int flag, const engine::Vec2& location);
     // The picture of a station, pile or vessel target that turns grey while pressed.
     engine::Sprite* PressedStationPicture(int flag) const;

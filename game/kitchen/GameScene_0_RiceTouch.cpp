@@ -139,47 +139,80 @@ bool GameScene_0_Rice::DispatchVessels(const Vec2& p) {
     return false;
 }
 
-// Rows of the places that hold finished dishes. A held dish looks pressed; the rice dish on the
-// plate parks on the shelf. Handing dishes to customers and the trash come after these rows.
+// Rows of the places that hold finished dishes: a held dish looks pressed and, when a customer
+// wants it, flies to the most hurried one; a rice dish nobody wants parks on the shelf. A touch
+// no row took may be one tap of a series that throws food away.
 bool GameScene_0_Rice::DispatchServing(const Vec2& p) {
-    const int plateDish = TeachTouchStep(TeachServePlate) ? ClickNeedPeoplKind(TableAssemblyPlate, p, 0) : -1;
-    if (plateDish != -1 && !PressFlag[kPressPlate]) {
-        PressFlag[kPressPlate] = true;
-        McAnimation::ActFoodBtnDown(AssemblyPlate.MainSprite, 1);
-        // A dish somebody wants stays on the plate for them; only an unwanted one is parked.
-        if (!Game->BoolPeopleNeedFood(plateDish) && AddComFoodsPlateVessel()) {
-            McAudio::playEffect(McAudio::kClickFood);
-            return true;
-        }
+    if (ServeAssemblyPlateDish(p) || ServeFromPlates(p))
+        return true;
+    if (TeachTouchStep(TeachTrash))
+        TrashClickDelete(p);
+    return false;
+}
+
+bool GameScene_0_Rice::ServeAssemblyPlateDish(const Vec2& p) {
+    const int dish = ClickNeedPeoplKind(TableAssemblyPlate, p, 0);
+    if (!TeachTouchStep(TeachServePlate) || dish == -1 || PressFlag[kPressPlate])
+        return false;
+    PressFlag[kPressPlate] = true;
+    McAnimation::ActFoodBtnDown(AssemblyPlate.MainSprite, 1);
+    if (ServeDish(dish, ServeAssemblyPlate, dish)) {
+        AddTeachStep();
+        return true;
     }
+    if (AddComFoodsPlateVessel()) {
+        McAudio::playEffect(McAudio::kClickFood);
+        return true;
+    }
+    return false;
+}
+
+bool GameScene_0_Rice::ServeFromPlates(const Vec2& p) {
     for (int place = 0; place < ShelfPlaceCount(); ++place) {
-        if (ClickNeedPeoplKind(TableDishShelf, p, place) == -1 || PressFlag[kPressShelf0 + place])
+        const int dish = ClickNeedPeoplKind(TableDishShelf, p, place);
+        if (dish == -1 || PressFlag[kPressShelf0 + place])
             continue;
         PressFlag[kPressShelf0 + place] = true;
         McAnimation::ActFoodBtnDown(DishShelf.ItemSprite[place], kShelfDishScale);
+        ServeDish(dish, ServeDishShelf, place);
     }
     if (TeachTouchStep(TeachServeStove)) {
         for (int slot = 0; slot < StoveSlotCount(); ++slot) {
-            if (ClickNeedPeoplKind(TableStove, p, slot) == -1 || PressFlag[kPressStove0 + slot])
+            const int dish = ClickNeedPeoplKind(TableStove, p, slot);
+            if (dish == -1 || PressFlag[kPressStove0 + slot])
                 continue;
             PressFlag[kPressStove0 + slot] = true;
             McAnimation::ActFoodBtnDown(Stove.ItemSprite[slot], StovePotScale[slot]);
+            if (ServeDish(dish, ServeStove, slot))
+                AddTeachStep();
         }
     }
     const struct {
         RiceTableType type;
         int flag;
         Sprite* plate;
-    } plates[] = {{TableBambooPlate, kPressBambooPlate, BambooPlate.MainSprite},
-                  {TableDrinksPlate, kPressDrinksPlate, DrinksPlate.MainSprite},
-                  {TableDessertPlate, kPressDessertPlate, DessertPlate.MainSprite}};
+        ServeSource source;
+    } plates[] = {{TableBambooPlate, kPressBambooPlate, BambooPlate.MainSprite, ServeBambooPlate},
+                  {TableDrinksPlate, kPressDrinksPlate, DrinksPlate.MainSprite, ServeDrinksPlate},
+                  {TableDessertPlate, kPressDessertPlate, DessertPlate.MainSprite, ServeDessertPlate}};
     for (const auto& plate : plates) {
-        if (ClickNeedPeoplKind(plate.type, p, 0) == -1 || PressFlag[plate.flag])
+        const int dish = ClickNeedPeoplKind(plate.type, p, 0);
+        if (dish == -1 || PressFlag[plate.flag])
             continue;
         PressFlag[plate.flag] = true;
         McAnimation::ActFoodBtnDown(plate.plate, 1);
+        if (ServeDish(dish, plate.source, dish))
+            return true;
     }
     return false;
+}
+
+bool GameScene_0_Rice::ServeDish(int dish, ServeSource source, int index) {
+    if (!Game || !Game->BoolPeopleNeedFood(dish))
+        return false;
+    PeopleMoveFood(Game->PostPeopleShortTimeFood(dish), source, index);
+    McAudio::playEffect(McAudio::kMoveFood);
+    return true;
 }
 
 void GameScene_0_Rice::AllFoodCancelled(const Vec2& location) {

@@ -1,7 +1,8 @@
 // The desktop executable's options. They double as the test driver's interface, so they stay
 // stable: --headless, --frames N, --input FILE, --screenshot FILE, --dump-tree FILE,
 // --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help; and --frame-stats for the window;
-// --host ANSWER and --host-delay MS for the simulated store and videos.
+// --host ANSWER and --host-delay MS for the simulated store and videos; --autoplay POLICY for a
+// headless run played by the scripted player.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -26,6 +27,7 @@ struct DriverOptions {
     std::optional<unsigned> seed; // the C library's random generator, after start-up
     std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
     int hostDelayMs = 1500;             // how long the simulated host takes to answer
+    std::string autoplay;         // "good" or "careless": a scripted player plays (headless)
 };
 
 struct CommandLineResult {

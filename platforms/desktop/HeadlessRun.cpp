@@ -60,12 +60,14 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     // screenshot of a game that ends by itself still shows its last frame.
     const bool capture = !options.screenshotFile.empty();
     director->setDrawEveryFrame(capture && !options.frames);
-    if (!options.frames)
+    if (!options.frames && !hooks.beforeFrame)
         errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
                   "SIGTERM); the outputs are written then\n";
     StopSignals stop;
     size_t next = 0;
     for (int frame = 1; (!options.frames || frame <= *options.frames) && !StopSignals::requested(); ++frame) {
+        if (hooks.beforeFrame && !hooks.beforeFrame())
+            break;
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }

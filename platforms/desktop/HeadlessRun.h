@@ -20,6 +20,8 @@ struct HeadlessHooks {
     engine::Renderer* renderer = nullptr;
     // Writes the last frame as PNG; returns an error message, empty on success.
     std::function<std::string(const std::string& path)> screenshot;
+    // Runs before each frame's input (a scripted player); false ends the run before that frame.
+    std::function<bool()> beforeFrame;
 };
 
 // Returns the process exit code: 0 on success, 1 when an output cannot be written, 2 for

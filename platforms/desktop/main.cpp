@@ -11,12 +11,15 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
+#include "player/ScriptedPlayer.h"
+
 #include <SDL.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -49,6 +52,19 @@ bool launchGame(const DriverOptions& options) {
     return application->applicationDidFinishLaunching();
 }
 
+// One line on stderr: how far the scripted player came and how fast the run went.
+void reportAutoplay(const ScriptedPlayer& player, uint64_t frames, std::chrono::steady_clock::duration wall) {
+    const double seconds = std::chrono::duration<double>(wall).count();
+    const double gameSeconds = static_cast<double>(frames) / 60.0;
+    std::fprintf(stderr,
+                 "selvarine: autoplay %s after %llu frames (%.1f game s) and %llu taps in %.3f s: %.0f "
+                 "frames/s, %.0fx real time\n",
+                 player.reachedResults() ? "reached the results" : "stopped before the results",
+                 static_cast<unsigned long long>(frames), gameSeconds,
+                 static_cast<unsigned long long>(player.taps()), seconds,
+                 seconds > 0 ? frames / seconds : 0.0, seconds > 0 ? gameSeconds / seconds : 0.0);
+}
+
 int runHeadlessGame(const DriverOptions& options) {
     auto renderer =
         engine::SdlRenderer::createSoftware(int(options.frameSize.width), int(options.frameSize.height));
@@ -59,7 +75,22 @@ int runHeadlessGame(const DriverOptions& options) {
         auto frame = renderer ? renderer->readPixels() : std::nullopt;
         return frame && frame->savePng(path) ? std::string() : "cannot write the screenshot " + path;
     };
+    std::unique_ptr<ScriptedPlayer> player;
+    uint64_t frames = 0;
+    if (!options.autoplay.empty()) {
+        player = std::make_unique<ScriptedPlayer>(
+            options.autoplay == "good" ? ScriptedPlayer::Policy::Good : ScriptedPlayer::Policy::Careless,
+            options.seed.value_or(1));
+        hooks.beforeFrame = [&player, &frames] {
+            player->beforeFrame();
+            ++frames;
+            return !player->reachedResults();
+        };
+    }
+    const auto start = std::chrono::steady_clock::now();
     int status = runHeadless(options, hooks, std::cerr);
+    if (player)
+        reportAutoplay(*player, frames, std::chrono::steady_clock::now() - start);
     application.reset();
     GameHost::setInstance(nullptr);
     return status;
@@ -98,6 +129,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     DriverOptions& options = parsed.options;
+    if (!options.autoplay.empty() && !options.headless) {
+        std::fprintf(stderr, "selvarine: --autoplay plays headless only (add --headless)\n%s",
+                     commandLineHelp().c_str());
+        return 2;
+    }
     if (options.help) {
         std::fputs(commandLineHelp().c_str(), stdout);
         return 0;

@@ -70,7 +70,7 @@ TEST_F(KitchenSetup, ACookerOfThreeServingsShowsFullThenWhatIsLeft) {
     EXPECT_EQ(k.GruelPot.Count, 2);
 }
 
-TEST_F(KitchenSetup, ARiceDishSomebodyWantsStaysOnThePlateAnUnwantedOneIsParked) {
+TEST_F(KitchenSetup, ARiceDishSomebodyWantsIsServedAnUnwantedOneIsParked) {
     startDay([] {
         everyStationOpen(2, 0);
         for (int food = 2; food < kFoodCount; ++food)
@@ -83,9 +83,11 @@ TEST_F(KitchenSetup, ARiceDishSomebodyWantsStaysOnThePlateAnUnwantedOneIsParked)
     tap(k.Piles.ItemTouch[0]);
     ASSERT_EQ(k.AssemblyPlate.Dish, 0);
     tap(k.AssemblyPlate.MainTouch);
-    EXPECT_TRUE(k.AssemblyPlate.Holding) << "waits for the customer who wants it";
+    EXPECT_FALSE(k.AssemblyPlate.Holding) << "served to the customer who wants it";
     EXPECT_FALSE(k.DishShelf.ItemFlag[0]);
     EXPECT_FALSE(day->BoolPeopleNeedFood(1));
+    tap(k.RiceCooker.MainTouch);
+    tap(k.Piles.ItemTouch[0]);
     k.AssemblyPlate.Dish = 1; // a dish nobody ordered
     tap(k.AssemblyPlate.MainTouch);
     EXPECT_FALSE(k.AssemblyPlate.Holding);

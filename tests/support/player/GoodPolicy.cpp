@@ -1,0 +1,331 @@
+#include "player/GoodPolicy.h"
+
+#include "kitchen/GameFoodMenuMoveCom.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kNone = -1;
+using Move = std::optional<PlayerMove>;
+
+Move tapAt(const PlaceView& place, int taps = 1) {
+    if (!place.exists)
+        return std::nullopt;
+    return PlayerMove{place.at, taps};
+}
+
+int kindOf(int dish) {
+    if (dish < GameFoodMenuMoveCom::kFirstGruelDish)
+        return 0;
+    if (dish < GameFoodMenuMoveCom::kFirstBambooDish)
+        return 1;
+    if (dish < GameFoodMenuMoveCom::kFirstDrinksDish)
+        return 2;
+    if (dish < GameFoodMenuMoveCom::kFirstDessertDish)
+        return 3;
+    return 4;
+}
+
+// The topping piles of a rice or gruel dish in the order they go on, and the plate's dish before
+// each of them.
+struct Recipe {
+    std::array<int, 3> piles;
+    std::array<int, 3> before;
+    int steps;
+};
+Recipe recipeOf(int dish) {
+    switch (dish) {
+    case 0:
+        return {{0}, {kNone}, 1};
+    case 1:
+        return {{0, 1}, {kNone, 0}, 2};
+    case 2:
+        return {{0, 1, 2}, {kNone, 0, 1}, 3};
+    case 3:
+        return {{0, 1, 4}, {kNone, 0, 1}, 3};
+    case 4:
+        return {{3}, {kNone}, 1};
+    case 5:
+        return {{3, 4}, {kNone, 4}, 2};
+    case 6:
+        return {{3, 4, 5}, {kNone, 4, 5}, 3};
+    case 7:
+        return {{3, 4, 1}, {kNone, 4, 5}, 3};
+    default:
+        return {{}, {}, 0};
+    }
+}
+
+// The next pile for the dish from the plate's dish, -1 when the plate cannot become it.
+int nextPile(int dish, int onPlate) {
+    const Recipe r = recipeOf(dish);
+    for (int step = 0; step < r.steps; ++step)
+        if (r.before[step] == onPlate)
+            return r.piles[step];
+    return kNone;
+}
+
+bool plateCanBecome(const KitchenView& k, int dish) {
+    const bool rice = kindOf(dish) == 0;
+    if (kindOf(dish) > 1 || rice != k.plateHoldsRice)
+        return false;
+    return k.assemblyPlate.dish == dish || nextPile(dish, k.assemblyPlate.dish) != kNone;
+}
+
+std::vector<int> dessertKinds(int dish) {
+    int kinds[3] = {};
+    const int n = GameFoodMenuMoveCom::DessertPieces(dish, kinds);
+    return {kinds, kinds + n};
+}
+
+// The pieces the dessert plate lacks for the dish, or nothing when a piece on it does not fit.
+std::optional<std::vector<int>> dessertMissing(const KitchenView& k, int dish) {
+    std::vector<int> missing = dessertKinds(dish);
+    for (int piece : k.dessertPieces) {
+        auto it = std::find(missing.begin(), missing.end(), piece);
+        if (it == missing.end())
+            return std::nullopt;
+        missing.erase(it);
+    }
+    return missing;
+}
+
+bool drinksPlateFits(const KitchenView& k, int dish) {
+    const bool mango = dish == 12 || dish == 14, ice = dish == 13 || dish == 14;
+    return (!k.mangoOnPlate || mango) && (!k.iceOnPlate || ice);
+}
+
+bool wants(const std::vector<int>& wanted, int dish) {
+    return dish != kNone && std::find(wanted.begin(), wanted.end(), dish) != wanted.end();
+}
+
+template <typename Fits> bool anyWanted(const std::vector<int>& wanted, int kind, Fits fits) {
+    return std::any_of(wanted.begin(), wanted.end(), [&](int d) { return kindOf(d) == kind && fits(d); });
+}
+
+bool freeStoveSlot(const KitchenView& k) {
+    return std::any_of(std::begin(k.stove), std::end(k.stove),
+                       [](const PlaceView& s) { return s.exists && s.state == -1; });
+}
+
+} // namespace
+
+std::optional<PlayerMove> GoodPolicy::next(const FloorView& view) {
+    for (int slot = 0; slot < 3; ++slot)
+        if (view.kitchen.stove[slot].state != 0)
+            stoveMemory_[slot] = kNone;
+    std::vector<std::pair<float, int>> lines;
+    for (const OrderView& order : view.orders)
+        for (int dish : order.dishes)
+            lines.emplace_back(order.patience, dish);
+    std::stable_sort(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<int> wanted;
+    for (const auto& line : lines)
+        wanted.push_back(line.second);
+    if (Move m = serve(view))
+        return m;
+    if (Move m = rescue(view))
+        return m;
+    if (Move m = build(view, needs(view, wanted)))
+        return m;
+    if (Move m = clearUnwanted(view, wanted))
+        return m;
+    return keepCooking(view.kitchen);
+}
+
+std::vector<int> GoodPolicy::needs(const FloorView& view, const std::vector<int>& wanted) {
+    std::vector<int> ready;
+    for (const PlaceView& place : view.kitchen.shelf)
+        if (place.exists && place.state == 1)
+            ready.push_back(place.dish);
+    for (int slot = 0; slot < 3; ++slot) {
+        const PlaceView& s = view.kitchen.stove[slot];
+        if (s.state == 1)
+            ready.push_back(s.dish);
+        else if (s.state == 0)
+            ready.push_back(stoveMemory_[slot]);
+    }
+    std::vector<int> left;
+    for (int dish : wanted) {
+        auto it = std::find(ready.begin(), ready.end(), dish);
+        if (it != ready.end())
+            ready.erase(it);
+        else
+            left.push_back(dish);
+    }
+    return left;
+}
+
+std::optional<PlayerMove> GoodPolicy::serve(const FloorView& view) const {
+    std::vector<int> accepted;
+    for (const OrderView& order : view.orders)
+        if (order.accepting)
+            accepted.insert(accepted.end(), order.dishes.begin(), order.dishes.end());
+    const KitchenView& k = view.kitchen;
+    for (const PlaceView& s : k.stove)
+        if (s.exists && s.state == 1 && wants(accepted, s.dish))
+            return tapAt(s);
+    for (const PlaceView& p : k.shelf)
+        if (p.exists && p.state == 1 && wants(accepted, p.dish))
+            return tapAt(p);
+    for (const PlaceView* plate : {&k.bambooPlate, &k.drinksPlate, &k.dessertPlate})
+        if (plate->exists && wants(accepted, plate->dish))
+            return tapAt(*plate);
+    if (k.plateHolding && k.plateHoldsRice && wants(accepted, k.assemblyPlate.dish))
+        return tapAt(k.assemblyPlate);
+    return std::nullopt;
+}
+
+// What burns or waits in a hot oven goes first.
+std::optional<PlayerMove> GoodPolicy::rescue(const FloorView& view) const {
+    const KitchenView& k = view.kitchen;
+    for (const PlaceView& s : k.stove)
+        if (s.exists && s.state == 2)
+            return tapAt(s, view.trashTaps);
+    if (k.bambooOven.exists && k.bambooOven.state == 2)
+        return tapAt(k.bambooOven, view.trashTaps);
+    if (k.bambooOven.exists && k.bambooOven.state == 1)
+        return tapAt(k.bambooOven); // into the steamer before it burns
+    return std::nullopt;
+}
+
+std::optional<PlayerMove> GoodPolicy::build(const FloorView& view, const std::vector<int>& needs) {
+    for (int dish : needs)
+        if (Move m = progress(view.kitchen, dish))
+            return m;
+    return std::nullopt;
+}
+
+std::optional<PlayerMove> GoodPolicy::progress(const KitchenView& k, int dish) {
+    switch (kindOf(dish)) {
+    case 0:
+        return progressRice(k, dish);
+    case 1:
+        return progressGruel(k, dish);
+    case 2:
+        return progressBamboo(k, dish);
+    case 3:
+        return progressDrinks(k, dish);
+    default:
+        return progressDessert(k, dish);
+    }
+}
+
+std::optional<PlayerMove> GoodPolicy::progressRice(const KitchenView& k, int dish) const {
+    if (!k.plateHolding)
+        return k.riceCooker.state == 0 ? std::nullopt : tapAt(k.riceCooker);
+    if (!k.plateHoldsRice)
+        return std::nullopt;
+    const int pile = nextPile(dish, k.assemblyPlate.dish);
+    return pile == kNone || k.assemblyPlate.dish == dish ? std::nullopt : tapAt(k.piles[pile]);
+}
+
+std::optional<PlayerMove> GoodPolicy::progressGruel(const KitchenView& k, int dish) {
+    if (!k.plateHolding)
+        return k.gruelPot.state == 0 ? std::nullopt : tapAt(k.gruelPot);
+    if (k.plateHoldsRice)
+        return std::nullopt;
+    if (k.assemblyPlate.dish == dish) {
+        for (int slot = 0; slot < 3; ++slot) {
+            if (k.stove[slot].exists && k.stove[slot].state == -1) {
+                stoveMemory_[slot] = dish; // the first free slot takes the pot
+                return tapAt(k.assemblyPlate);
+            }
+        }
+        return std::nullopt;
+    }
+    const int pile = nextPile(dish, k.assemblyPlate.dish);
+    return pile == kNone ? std::nullopt : tapAt(k.piles[pile]);
+}
+
+std::optional<PlayerMove> GoodPolicy::progressBamboo(const KitchenView& k, int dish) const {
+    const int baskets = dish - GameFoodMenuMoveCom::kFirstBambooDish + 1;
+    if (k.bambooPlate.count >= baskets)
+        return std::nullopt;
+    if (k.steamer.count > 0)
+        return tapAt(k.steamer);
+    return k.bambooOven.state == -1 || k.bambooOven.state == 1 ? tapAt(k.bambooOven) : std::nullopt;
+}
+
+std::optional<PlayerMove> GoodPolicy::progressDrinks(const KitchenView& k, int dish) const {
+    if (!drinksPlateFits(k, dish))
+        return std::nullopt;
+    if (!k.cupOnPlate) {
+        if (k.cupRack.count > 0)
+            return tapAt(k.cupRack);
+        return k.drinksMachine.state == -1 ? tapAt(k.drinksMachine) : std::nullopt;
+    }
+    if ((dish == 12 || dish == 14) && !k.mangoOnPlate) {
+        if (k.mangoBoard.count > 0 || k.mangoBoard.state == -1)
+            return tapAt(k.mangoBoard);
+    }
+    if ((dish == 13 || dish == 14) && !k.iceOnPlate) {
+        if (k.iceBox.count > 0)
+            return tapAt(k.iceBox);
+        if (k.iceMachine.state == -1)
+            return tapAt(k.iceMachine);
+    }
+    return std::nullopt;
+}
+
+std::optional<PlayerMove> GoodPolicy::progressDessert(const KitchenView& k, int dish) const {
+    const auto missing = dessertMissing(k, dish);
+    if (!missing || missing->empty())
+        return std::nullopt;
+    for (int kind : *missing)
+        if (k.vessels[kind].exists && k.vessels[kind].count > 0)
+            return tapAt(k.vessels[kind]);
+    return k.dessertKit.state == -1 ? tapAt(k.dessertKit) : std::nullopt;
+}
+
+// Throws away what no customer at the counter can be given; a rice dish parks on the shelf.
+std::optional<PlayerMove> GoodPolicy::clearUnwanted(const FloorView& view,
+                                                    const std::vector<int>& wanted) const {
+    const KitchenView& k = view.kitchen;
+    const int taps = view.trashTaps;
+    if (k.bambooPlate.count > 0 && !anyWanted(wanted, 2, [&](int d) {
+            return d - GameFoodMenuMoveCom::kFirstBambooDish + 1 >= k.bambooPlate.count;
+        }))
+        return tapAt(k.bambooPlate, taps);
+    if (k.cupOnPlate && !anyWanted(wanted, 3, [&](int d) { return drinksPlateFits(k, d); }))
+        return tapAt(k.drinksPlate, taps);
+    if (!k.dessertPieces.empty() &&
+        !anyWanted(wanted, 4, [&](int d) { return dessertMissing(k, d).has_value(); }))
+        return tapAt(k.dessertPlate, taps);
+    if (k.plateHolding &&
+        !std::any_of(wanted.begin(), wanted.end(), [&](int d) { return plateCanBecome(k, d); })) {
+        const bool shelfFree = std::any_of(std::begin(k.shelf), std::end(k.shelf),
+                                           [](const PlaceView& p) { return p.exists && p.state != 1; });
+        if (k.plateHoldsRice && k.assemblyPlate.dish != kNone && shelfFree)
+            return tapAt(k.assemblyPlate); // parks on the shelf
+        if (k.plateHoldsRice || k.assemblyPlate.dish == kNone || !freeStoveSlot(k))
+            return tapAt(k.assemblyPlate, taps);
+    }
+    if (!freeStoveSlot(k))
+        for (const PlaceView& s : k.stove)
+            if (s.exists && s.state == 1 && !wants(wanted, s.dish))
+                return tapAt(s, taps);
+    return std::nullopt;
+}
+
+std::optional<PlayerMove> GoodPolicy::keepCooking(const KitchenView& k) const {
+    if (k.riceCooker.exists && k.riceCooker.state == -1)
+        return tapAt(k.riceCooker);
+    if (k.gruelPot.exists && k.gruelPot.state == -1)
+        return tapAt(k.gruelPot);
+    if (k.bambooOven.exists && k.bambooOven.state == -1 && k.steamer.count == 0)
+        return tapAt(k.bambooOven);
+    if (k.drinksMachine.exists && k.drinksMachine.state == -1 && k.cupRack.count == 0)
+        return tapAt(k.drinksMachine);
+    if (k.mangoBoard.exists && k.mangoBoard.state == -1 && k.mangoBoard.count == 0)
+        return tapAt(k.mangoBoard);
+    if (k.iceMachine.exists && k.iceMachine.state == -1 && k.iceBox.count == 0)
+        return tapAt(k.iceMachine);
+    const bool vesselEmpty = std::any_of(std::begin(k.vessels), std::end(k.vessels),
+                                         [](const PlaceView& v) { return v.exists && v.count == 0; });
+    if (k.dessertKit.exists && k.dessertKit.state == -1 && vesselEmpty)
+        return tapAt(k.dessertKit);
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+// ScriptedPlayer: plays the game through the screen as a person would. Before each frame it
+// looks at the running scene: in a new install's opening story it taps on; on the home screen it taps the start button; on a working day it
+// reads the FloorView and taps stations at their screen positions, through the real touch
+// dispatch (the director's input queue); when the results show, it is done.
+//
+//   ScriptedPlayer player(ScriptedPlayer::Policy::Good);
+//   while (!player.reachedResults()) { player.beforeFrame(); driver.stepFrame(); }
+//
+// The good policy serves as fast as the kitchen allows and throws away what nobody wants; the
+// careless one taps stations and the floor at random. Its own random generator leaves the
+// game's (the C library's) draws alone.
+#pragma once
+
+#include "engine/base/Math.h"
+#include "player/GoodPolicy.h"
+
+#include <cstdint>
+#include <random>
+
+class ScriptedPlayer {
+public:
+    enum class Policy { Good, Careless };
+    // A person's pace: one tap every four frames (15 a second); the taps of a throw come quicker.
+    static constexpr int kFramesPerTap = 4;
+    static constexpr int kFramesPerTrashTap = 2;
+    static constexpr int kFramesPerCutsceneTap = 60;
+
+    explicit ScriptedPlayer(Policy policy, unsigned seed = 1);
+
+    void beforeFrame();
+    bool reachedResults() const { return reachedResults_; }
+    bool playedADay() const { return daysPlayed_ > 0; }
+    uint64_t taps() const { return taps_; }
+
+private:
+    void onCutscene();
+    void onHome(class SceneLoadingData& home);
+    void onDay(const class SceneGame& day);
+    engine::Vec2 carelessPoint(const FloorView& view);
+    void tap(const engine::Vec2& at);
+
+    Policy policy_;
+    GoodPolicy good_;
+    std::mt19937 random_;
+    const void* startedFrom_ = nullptr; // the home screen whose start button was tapped
+    const void* day_ = nullptr;
+    int wait_ = 0;
+    int cutsceneFrames_ = 0;
+    PlayerMove series_;
+    int seriesLeft_ = 0;
+    int daysPlayed_ = 0;
+    bool reachedResults_ = false;
+    uint64_t taps_ = 0;
+};
