@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
+#include "progression/ScenePlot.h"
 
 using namespace engine;
 
@@ -45,6 +46,8 @@ void ScriptedPlayer::beforeFrame() {
         onCutscene();
     else if (SceneLoadingData* home = topLayer<SceneLoadingData>())
         onHome(*home);
+    else if (ScenePlot* story = topLayer<ScenePlot>())
+        onStory(*story);
     else if (const SceneGame* day = topLayer<SceneGame>())
         onDay(*day);
 }
@@ -62,6 +65,27 @@ void ScriptedPlayer::onHome(SceneLoadingData& home) {
         return;
     startedFrom_ = &home;
     tap(centreOnScreen(home.startButton()));
+}
+
+// A person reads each line, taps on, and picks an ending: the first choice, and when that does
+// not end the story (a demand the money does not cover, a button still springing in) the last
+// one, which declines, then the first again.
+void ScriptedPlayer::onStory(ScenePlot& story) {
+    if (story_ != &story) {
+        story_ = &story;
+        storyFrames_ = 0;
+        storyChoices_ = 0;
+    }
+    if (++storyFrames_ % kFramesPerStoryTap != 0)
+        return;
+    std::vector<ui::Button*> choices;
+    for (ui::Button* button : story.EndButton)
+        if (button && button->isVisible() && button->isEnabled())
+            choices.push_back(button);
+    if (!choices.empty())
+        tap(centreOnScreen(storyChoices_++ % 2 == 0 ? choices.front() : choices.back()));
+    else if (story.ChatNode)
+        tap(centreOnScreen(story.ChatNode));
 }
 
 void ScriptedPlayer::onDay(const SceneGame& day) {

@@ -1,6 +1,7 @@
 // ScriptedPlayer: plays the game through the screen as a person would. Before each frame it
-// looks at the running scene: in a new install's opening story it taps on; on the home screen it taps the start button; on a working day it
-// reads the FloorView and taps stations at their screen positions, through the real touch
+// looks at the running scene: in a new install's opening story it taps on; on the home screen it
+// taps the start button; in a story day's dialogue it taps on and takes the first ending choice,
+// else the last; on a working day it reads the FloorView and taps stations at their screen positions, through the real touch
 // dispatch (the director's input queue); when the results show, it is done.
 //
 //   ScriptedPlayer player(ScriptedPlayer::Policy::Good);
@@ -24,6 +25,7 @@ public:
     static constexpr int kFramesPerTap = 4;
     static constexpr int kFramesPerTrashTap = 2;
     static constexpr int kFramesPerCutsceneTap = 60;
+    static constexpr int kFramesPerStoryTap = 30;
 
     explicit ScriptedPlayer(Policy policy, unsigned seed = 1);
 
@@ -35,6 +37,7 @@ public:
 private:
     void onCutscene();
     void onHome(class SceneLoadingData& home);
+    void onStory(class ScenePlot& story);
     void onDay(const class SceneGame& day);
     engine::Vec2 carelessPoint(const FloorView& view);
     void tap(const engine::Vec2& at);
@@ -46,6 +49,9 @@ private:
     const void* day_ = nullptr;
     int wait_ = 0;
     int cutsceneFrames_ = 0;
+    const void* story_ = nullptr;
+    int storyFrames_ = 0;
+    int storyChoices_ = 0;
     PlayerMove series_;
     int seriesLeft_ = 0;
     int daysPlayed_ = 0;
