@@ -13,6 +13,7 @@
 #include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
 #include "progression/LayerShop.h"
+#include "progression/MoneyStatusBar.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
@@ -137,19 +138,6 @@ constexpr Color4B kLockOutline{157, 82, 33, 255};
 constexpr const char* kUpGoodsParticle = "game_upgoods";
 constexpr const char* kLevelParticle = "cloth_upleve";
 constexpr Vec2 kLevelParticlePosition{285, 45};
-
-// Status bar.
-constexpr const char* kStatusBarPicture = "SceneHome/HomeStatusBar/Status_Node.png";
-constexpr const char* kStatusAddPicture = "SceneHome/HomeStatusBar/Status_Add.png";
-constexpr Vec2 kStatusAddPosition{267, 36};
-constexpr const char* kStatusLogoPicture = "SceneHome/HomeStatusBar/Status_Logo.png";
-constexpr Vec2 kStatusLogoPosition{36, 38};
-constexpr Vec2 kMoneyPosition{145, 38};
-constexpr const char* kMoneyFont = "Fonts_tha";
-constexpr int kMoneyFontSize = 36;
-constexpr Color4B kMoneyColour{255, 230, 203, 255};
-constexpr Color4B kMoneyOutline{105, 61, 0, 255};
-constexpr int kMoneyOutlineWidth = 2;
 
 // Window buttons.
 constexpr const char* kFuncButtonFrame = "PublicRes/Btn_Func_0.png";
@@ -303,15 +291,11 @@ void GoodsUpLayer::SetOverLayerShow(bool show) {
 
 void GoodsUpLayer::CreateStatusBarInit(bool fromHome) {
     const float inset = fromHome ? kStatusBarInsetHome : kStatusBarInsetResults;
-    StatusBar = GameControl::CreateSprite(kStatusBarPicture, this, kWindowButtonZOrder,
-                                          Vec2(VisibleSize.width - inset, kStatusBarY), 1, kCentre);
-    Button* add =
-        GameControl::AddGeneralButton(kStatusAddPicture, StatusBar, kOnPanelZOrder, kStatusAddPosition, true);
-    add->addTouchEventListener([this](Ref* s, Touched t) { BtnAddMoney(s, t); });
-    GameControl::CreateSprite(kStatusLogoPicture, StatusBar, kOnPanelZOrder, kStatusLogoPosition, 1, kCentre);
-    MoneyLabel = GameControl::GetNumLabel(GameControl::GetThousandParseNum(SceneGoodsInfoData.MoneyValue),
-                                          StatusBar, kMoneyPosition, kMoneyFont, kMoneyFontSize, kMoneyColour,
-                                          kMoneyOutline, kMoneyOutlineWidth);
+    const MoneyStatusBar bar =
+        CreateMoneyStatusBar(this, kWindowButtonZOrder, Vec2(VisibleSize.width - inset, kStatusBarY));
+    StatusBar = bar.Bar;
+    MoneyLabel = bar.MoneyLabel;
+    bar.AddButton->addTouchEventListener([this](Ref* s, Touched t) { BtnAddMoney(s, t); });
     McAnimation::CreateOpenWinBtnTimeShow(StatusBar, kButtonPopDelay, 1);
 }
 

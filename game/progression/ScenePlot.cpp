@@ -13,6 +13,7 @@
 #include "host/AdAndAnalysis.h"
 #include "host/GameControlHost.h"
 #include "progression/LayerShop.h"
+#include "progression/MoneyStatusBar.h"
 #include "progression/PlotOrder.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
@@ -77,20 +78,10 @@ constexpr float kTextLineHeight = 40;
 constexpr Color4B kTextColour{141, 71, 30, 255};
 constexpr Vec2 kTextPosition{90, 118};
 
-constexpr const char* kStatusNode = "SceneHome/HomeStatusBar/Status_Node.png";
-constexpr const char* kStatusAdd = "SceneHome/HomeStatusBar/Status_Add.png";
-constexpr const char* kStatusLogo = "SceneHome/HomeStatusBar/Status_Logo.png";
 constexpr float kStatusRightOfCentre = 425;
 constexpr float kStatusY = 666;
-constexpr Vec2 kStatusAddPosition{267, 36};
-constexpr Vec2 kStatusLogoPosition{36, 38};
+constexpr int kStatusBarZOrder = 3;
 constexpr int kShopOpenedByStory = 1;
-constexpr Vec2 kMoneyPosition{145, 38};
-constexpr const char* kMoneyFont = "Fonts_tha";
-constexpr int kMoneyFontSize = 36;
-constexpr Color4B kMoneyColour{255, 230, 203, 255};
-constexpr Color4B kMoneyOutline{105, 61, 0, 255};
-constexpr int kMoneyOutlineWidth = 2;
 
 constexpr const char* kGreenButton = "PublicRes/Btn_Green_Com.png";
 constexpr const char* kBlueButton = "PublicRes/Btn_Blue_Com.png";
@@ -217,16 +208,12 @@ void ScenePlot::CreatePortraitInit() {
 }
 
 void ScenePlot::CreateStatusBar() {
-    Sprite* bar = GameControl::CreateSprite(kStatusNode, this, 3,
-                                            Vec2(VisibleSize.width / 2 + kStatusRightOfCentre, kStatusY), 1,
-                                            Vec2(0.5f, 0.5f));
-    AddMoneyButton = GameControl::AddGeneralButton(kStatusAdd, bar, 2, kStatusAddPosition, true);
+    const MoneyStatusBar bar = CreateMoneyStatusBar(
+        this, kStatusBarZOrder, Vec2(VisibleSize.width / 2 + kStatusRightOfCentre, kStatusY));
+    AddMoneyButton = bar.AddButton;
+    MoneyLabel = bar.MoneyLabel;
     AddMoneyButton->addTouchEventListener(
         [this](Ref* sender, Widget::TouchEventType type) { BtnAddMoney(sender, type); });
-    GameControl::CreateSprite(kStatusLogo, bar, 2, kStatusLogoPosition, 1, Vec2(0.5f, 0.5f));
-    MoneyLabel = GameControl::GetNumLabel(GameControl::GetThousandParseNum(SceneGoodsInfoData.MoneyValue),
-                                          bar, kMoneyPosition, kMoneyFont, kMoneyFontSize, kMoneyColour,
-                                          kMoneyOutline, kMoneyOutlineWidth);
 }
 
 void ScenePlot::SetPlate(Sprite*& plate, const char* picture, const Vec2& position, int speaker,

@@ -31,9 +31,7 @@ protected:
         std::snprintf(key, sizeof key, SaveKeys::kIntSceneFoodsLevel, 0, food);
         return key;
     }
-    int saved(const std::string& key) {
-        return engine::UserDefault::getInstance().getIntegerForKey(key, -1);
-    }
+    int saved(const std::string& key) { return engine::UserDefault::getInstance().getIntegerForKey(key, -1); }
     // Steps until the button is on screen and takes taps (its spring-in done), then taps it.
     bool tapWhenReady(const engine::ui::Button* button) {
         if (!button)

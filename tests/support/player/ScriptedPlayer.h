@@ -1,8 +1,8 @@
 // ScriptedPlayer: plays the game through the screen as a person would. Before each frame it
 // looks at the running scene: in a new install's opening story it taps on; on the home screen it
 // taps the start button; in a story day's dialogue it taps on and takes the first ending choice,
-// else the last; on a working day it reads the FloorView and taps stations at their screen positions, through the real touch
-// dispatch (the director's input queue); when the results show, it is done.
+// else the last; on a working day it reads the FloorView and taps stations at their screen positions, through
+// the real touch dispatch (the director's input queue); when the results show, it is done.
 //
 //   ScriptedPlayer player(ScriptedPlayer::Policy::Good);
 //   while (!player.reachedResults()) { player.beforeFrame(); driver.stepFrame(); }
