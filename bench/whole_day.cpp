@@ -17,6 +17,7 @@
 #include "player/ScriptedPlayer.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
+#include "support/SaveSetup.h"
 
 #include <sys/resource.h>
 
@@ -34,23 +35,8 @@ constexpr float kMaxSeconds = 1200;
 
 void writeSave(int level) {
     UserDefault& store = UserDefault::getInstance();
-    store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
-    store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
-    store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
-    store.setIntegerForKey(SaveKeys::kGameTimeDayInt, kDay);
-    char key[64];
-    for (int food = 0; food < kFoodCount; ++food) {
-        std::snprintf(key, sizeof key, SaveKeys::kIntSceneFoodsLevel, 0, food);
-        store.setIntegerForKey(key, level);
-    }
-    for (int kit = 0; kit < kKitCount; ++kit) {
-        std::snprintf(key, sizeof key, SaveKeys::kIntSceneKitsLevel, 0, kit);
-        store.setIntegerForKey(key, level);
-    }
-    for (int decor = 0; decor < kDecorCount; ++decor) {
-        std::snprintf(key, sizeof key, SaveKeys::kIntSceneDecorLevel, 0, decor);
-        store.setIntegerForKey(key, level == 1 ? 0 : level);
-    }
+    testing_support::WriteReturningPlayer(store, kDay);
+    testing_support::WriteItemLevels(store, level, level == 1 ? 0 : level);
 }
 
 bool atHome() {

@@ -13,6 +13,7 @@
 #include "floor/SceneGame.h"
 #include "floor/SceneGameStatus.h"
 #include "support/GameScenario.h"
+#include "support/SaveSetup.h"
 
 #include "engine/platform/Image.h"
 #include "engine/runtime/Director.h"
@@ -41,11 +42,8 @@ protected:
     // Launches the install of `start` up to its loaded home screen, with the day's records set.
     bool openHome(const DayStart& start) {
         editSave([&start](engine::UserDefault& store) {
-            store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
-            store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
-            store.setBoolForKey(SaveKeys::kSelvarineSaveData, true); // an install that has played
+            testing_support::WriteReturningPlayer(store, start.day);
             store.setIntegerForKey(SaveKeys::kIntSettingLanguage, 2);
-            store.setIntegerForKey(SaveKeys::kGameTimeDayInt, start.day);
             if (start.fullOrders)
                 setAllLevels(store, 9);
             if (start.editSave)
@@ -77,19 +75,7 @@ protected:
     SceneGame* startDay() { return startDay(DayStart{}); }
 
     static void setAllLevels(engine::UserDefault& store, int level) {
-        char key[64];
-        for (int food = 0; food < kFoodCount; ++food) {
-            std::snprintf(key, sizeof key, SaveKeys::kIntSceneFoodsLevel, 0, food);
-            store.setIntegerForKey(key, level);
-        }
-        for (int kit = 0; kit < kKitCount; ++kit) {
-            std::snprintf(key, sizeof key, SaveKeys::kIntSceneKitsLevel, 0, kit);
-            store.setIntegerForKey(key, level);
-        }
-        for (int decor = 0; decor < kDecorCount; ++decor) {
-            std::snprintf(key, sizeof key, SaveKeys::kIntSceneDecorLevel, 0, decor);
-            store.setIntegerForKey(key, level);
-        }
+        testing_support::WriteItemLevels(store, level, level);
     }
 
     // Seconds the day has run.

@@ -10,6 +10,7 @@
 #include "player/ScriptedPlayer.h"
 #include "progression/GoodsUpLayer.h"
 #include "support/GameScenario.h"
+#include "support/SaveSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,7 @@ protected:
 
 TEST_F(DaysLoop, WhatIsBoughtBetweenDaysShowsInTheNextDayAndInTheSave) {
     editSave([](engine::UserDefault& store) {
-        store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
-        store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
-        store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
-        store.setIntegerForKey(SaveKeys::kGameTimeDayInt, kFirstDay);
+        testing_support::WriteReturningPlayer(store, kFirstDay);
         store.setIntegerForKey(SaveKeys::kGameMoneyValue, kStartMoney);
     });
     std::srand(9);

@@ -14,6 +14,7 @@
 #include "kitchen/GameScene_0_Level.h"
 #include "player/ScriptedPlayer.h"
 #include "support/GameScenario.h"
+#include "support/SaveSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -66,24 +67,9 @@ protected:
 
     void prepare(int level) {
         editSave([level](engine::UserDefault& store) {
-            store.setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
-            store.setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
-            store.setBoolForKey(SaveKeys::kSelvarineSaveData, true);
-            store.setIntegerForKey(SaveKeys::kGameTimeDayInt, kOrdinaryDay);
+            testing_support::WriteReturningPlayer(store, kOrdinaryDay);
             store.setIntegerForKey(SaveKeys::kGameMoneyValue, kStartMoney);
-            char key[64];
-            for (int food = 0; food < kFoodCount; ++food) {
-                std::snprintf(key, sizeof key, SaveKeys::kIntSceneFoodsLevel, 0, food);
-                store.setIntegerForKey(key, level);
-            }
-            for (int kit = 0; kit < kKitCount; ++kit) {
-                std::snprintf(key, sizeof key, SaveKeys::kIntSceneKitsLevel, 0, kit);
-                store.setIntegerForKey(key, level);
-            }
-            for (int decor = 0; decor < kDecorCount; ++decor) {
-                std::snprintf(key, sizeof key, SaveKeys::kIntSceneDecorLevel, 0, decor);
-                store.setIntegerForKey(key, level == 1 ? 0 : level);
-            }
+            testing_support::WriteItemLevels(store, level, level == 1 ? 0 : level);
         });
         std::srand(4);
         launch({1280, 720});
