@@ -10,18 +10,30 @@ namespace {
 
 struct PlayerName {
     std::string_view name;
-    ScriptedPlayer::Policy policy;
+    ScriptedPlayer::Policy value;
 };
 constexpr PlayerName kPlayers[] = {{"good", ScriptedPlayer::Policy::Good},
                                    {"careless", ScriptedPlayer::Policy::Careless}};
 
 struct StoryName {
     std::string_view name;
-    ScriptedPlayer::StoryEnding ending;
+    ScriptedPlayer::StoryEnding value;
 };
 constexpr StoryName kStories[] = {{"first", ScriptedPlayer::StoryEnding::First},
                                   {"last", ScriptedPlayer::StoryEnding::Last},
                                   {"thrifty", ScriptedPlayer::StoryEnding::Thrifty}};
+
+// The value a table gives a name, with the name kept; false for a name it lacks.
+template <typename Row, size_t N, typename T>
+bool lookUp(const Row (&table)[N], std::string_view name, T& value, std::string& kept) {
+    for (const Row& row : table)
+        if (row.name == name) {
+            value = row.value;
+            kept = name;
+            return true;
+        }
+    return false;
+}
 
 template <typename T> bool parseNumber(std::string_view text, T& out, T lowest, T highest) {
     T value{};
@@ -40,30 +52,16 @@ std::string apply(BalanceOptions& o, std::string_view name, std::string_view val
                    : "--days needs a whole number from 1 to " + std::to_string(BalanceOptions::kMostDays);
     if (name == "--seed")
         return parseNumber(value, o.seed, 0u, ~0u) ? "" : "--seed needs a whole number from 0";
-    if (name == "--player") {
-        for (const PlayerName& p : kPlayers)
-            if (p.name == value) {
-                o.player = p.policy;
-                o.playerName = value;
-                return "";
-            }
-        return "--player is good or careless";
-    }
+    if (name == "--player")
+        return lookUp(kPlayers, value, o.player, o.playerName) ? "" : "--player is good or careless";
     if (name == "--buy") {
         if (!PurchasePolicy::named(value))
             return "--buy is cheapest, decorations or none";
         o.buy = value;
         return "";
     }
-    if (name == "--story") {
-        for (const StoryName& s : kStories)
-            if (s.name == value) {
-                o.story = s.ending;
-                o.storyName = value;
-                return "";
-            }
-        return "--story is first, last or thrifty";
-    }
+    if (name == "--story")
+        return lookUp(kStories, value, o.story, o.storyName) ? "" : "--story is first, last or thrifty";
     if (name == "--csv")
         o.csvPath = value;
     else if (name == "--save-dir")

@@ -2,6 +2,8 @@
 
 #include "ProcessMemory.h"
 
+#include "player/TopLayer.h"
+
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/LiveScreens.h"
@@ -27,18 +29,6 @@ namespace {
 
 // The player's own random draws differ from day to day and from seed to seed.
 constexpr unsigned kPlayerSeedsPerRun = 100003;
-
-// The top layer of the running scene when it is a T (none while a scene change runs).
-template <typename T> T* runningLayer() {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    if (!scene || director->isTransitioning())
-        return nullptr;
-    for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
 
 // "$-50" as the results show it.
 bool shownAmount(const Label* label, int& amount) {
@@ -149,7 +139,7 @@ bool BalanceRun::reachFirstStart(ScriptedPlayer& player) {
         [&] { return homeShown && Director::getInstance()->isTransitioning(); }, kMostOpeningSeconds,
         [&] {
             player.beforeFrame();
-            homeShown |= runningLayer<SceneLoadingData>() != nullptr;
+            homeShown |= topLayer<SceneLoadingData>() != nullptr;
         });
     return started || fail(homeShown ? "the home screen's start button did not start a day"
                                      : "the opening never reached the home screen");
@@ -194,7 +184,7 @@ void BalanceRun::watchFrame() {
     Director* director = Director::getInstance();
     if (director->getSceneChangeCount() != sceneChangeSeen_) {
         sceneChangeSeen_ = director->getSceneChangeCount();
-        dayScene_ = runningLayer<SceneGame>();
+        dayScene_ = topLayer<SceneGame>();
         // A day scene shown anew is a new start of the day (one left for the home screen
         // through the pause window is played again): the results will show that one.
         if (dayScene_) {

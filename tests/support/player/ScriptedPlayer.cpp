@@ -1,5 +1,7 @@
 #include "player/ScriptedPlayer.h"
 
+#include "player/TopLayer.h"
+
 #include "app/GameCgScene.h"
 #include "app/SceneLoadingData.h"
 #include "engine/runtime/Director.h"
@@ -14,17 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFinger = 1;
-
-template <typename T> T* topLayer() {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    if (!scene || director->isTransitioning())
-        return nullptr;
-    for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
 
 Vec2 centreOnScreen(const Node* node) {
     const Size& size = node->getContentSize();
