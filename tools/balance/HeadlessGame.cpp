@@ -46,7 +46,7 @@ HeadlessGame::~HeadlessGame() {
 
 bool HeadlessGame::launch() {
     if (setup_.logLine)
-        setLogSink([sink = setup_.logLine](LogLevel, std::string_view line) { sink(line); });
+        setLogSink(setup_.logLine);
     FileUtils::getInstance().setSearchPaths({setup_.resourcesFolder});
     clock_ = static_cast<ManualClock*>(Clock::setSource(std::make_unique<ManualClock>(kStartTime)));
     Device::setLanguageCode(kLanguage);

@@ -9,12 +9,14 @@
 #pragma once
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class GameApplication;
 namespace engine {
@@ -36,7 +38,7 @@ public:
         std::string saveFolder; // opened as the game's store; should hold no save (a new install)
         unsigned seed = 1;
         // Called with every log line of the game (none: the lines go to stderr).
-        std::function<void(std::string_view)> logLine;
+        std::function<void(engine::LogLevel, std::string_view)> logLine;
     };
 
     explicit HeadlessGame(Setup setup);
