@@ -92,6 +92,7 @@ void ScriptedPlayer::onDay(const SceneGame& day) {
     if (day_ != &day) {
         day_ = &day;
         good_ = GoodPolicy();
+        average_ = AveragePolicy();
         seriesLeft_ = 0;
         ++daysPlayed_;
     }
@@ -106,6 +107,13 @@ void ScriptedPlayer::onDay(const SceneGame& day) {
         return;
     }
     const FloorView view = FloorView::read(day);
+    if (policy_ == Policy::Average) {
+        const AveragePolicy::Look look = average_.next(view, random_);
+        if (look.tap)
+            tap(*look.tap);
+        wait_ = look.framesToNextLook - 1;
+        return;
+    }
     wait_ = kFramesPerTap - 1;
     if (policy_ == Policy::Careless) {
         tap(carelessPoint(view));

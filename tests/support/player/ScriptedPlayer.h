@@ -8,11 +8,13 @@
 //   while (!player.reachedResults()) { player.beforeFrame(); driver.stepFrame(); }
 //
 // The good policy serves as fast as the kitchen allows and throws away what nobody wants; the
+// average one plays the same moves slower and with a person's mistakes (AveragePolicy); the
 // careless one taps stations and the floor at random. Its own random generator leaves the
 // game's (the C library's) draws alone.
 #pragma once
 
 #include "engine/base/Math.h"
+#include "player/AveragePolicy.h"
 #include "player/GoodPolicy.h"
 
 #include <cstdint>
@@ -20,7 +22,7 @@
 
 class ScriptedPlayer {
 public:
-    enum class Policy { Good, Careless };
+    enum class Policy { Good, Average, Careless };
     // A person's pace: one tap every four frames (15 a second); the taps of a throw come quicker.
     static constexpr int kFramesPerTap = 4;
     static constexpr int kFramesPerTrashTap = 2;
@@ -44,6 +46,7 @@ private:
 
     Policy policy_;
     GoodPolicy good_;
+    AveragePolicy average_;
     std::mt19937 random_;
     const void* startedFrom_ = nullptr; // the home screen whose start button was tapped
     const void* day_ = nullptr;
