@@ -1,5 +1,7 @@
 #include "tools/balanceplot/Chart.h"
 
+#include "tools/balanceplot/PalettePng.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -239,8 +241,8 @@ Figure::~Figure() {
 
 void Figure::writePng(const std::string& path) {
     cairo_surface_flush(surface_);
-    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(path + ": cannot write the picture");
+    writePalettePng(path, cairo_image_surface_get_data(surface_), width_, height_,
+                    cairo_image_surface_get_stride(surface_));
 }
 
 } // namespace balance_plot

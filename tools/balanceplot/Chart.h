@@ -88,7 +88,7 @@ private:
     bool wholeY_ = false;
 };
 
-// A white picture to draw charts on, written as a PNG.
+// A white picture to draw charts on, written as a PNG with an 8-bit palette.
 class Figure {
 public:
     Figure(int width, int height);

@@ -104,12 +104,17 @@ TEST(BalancePlots, EachKindDrawsEverySeriesInItsColour) {
     }
     // The legend's swatch alone is a few hundred pixels at most; a line across the plot is more.
     constexpr int kMoreThanTheLegend = 600;
+    constexpr size_t kPngColorTypeAt = 25; // in the header chunk, after the signature, size and name
+    constexpr char kPngPalette = 3;
     for (const PlotKind& kind : kPlotKinds) {
         SCOPED_TRACE(kind.name);
         Figure figure(kPlotWidth, kPlotHeight);
         kind.draw({good, careless}, "test", figure);
         const std::string path = dir.file(std::string(kind.name) + ".png");
         figure.writePng(path);
+        const std::string file = dir.read(std::string(kind.name) + ".png");
+        ASSERT_GT(file.size(), kPngColorTypeAt);
+        EXPECT_EQ(file[kPngColorTypeAt], kPngPalette) << "an 8-bit palette keeps the picture small";
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(cairo_image_surface_get_width(png), kPlotWidth);
