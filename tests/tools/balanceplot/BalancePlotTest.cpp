@@ -30,8 +30,8 @@ TEST(BalanceCsv, ReadsEveryColumnOfEachDay) {
     EXPECT_FALSE(d.story);
     EXPECT_EQ(d.moneyBefore, 500);
     EXPECT_EQ(d.income, 310);
-    EXPECT_EQ(d.trashLoss, -12);
-    EXPECT_EQ(d.leaveLoss, -20);
+    EXPECT_EQ(d.trashLoss, 12);
+    EXPECT_EQ(d.leaveLoss, 20);
     EXPECT_EQ(d.moneyAfterDay, 778);
     EXPECT_EQ(d.spent, 300);
     EXPECT_EQ(d.moneyAfter, 478);
@@ -51,7 +51,7 @@ TEST(BalanceCsv, ReadsEveryColumnOfEachDay) {
 }
 
 TEST(BalanceCsv, RefusesWhatIsNotTheSimulatorsCsvAndSaysWhere) {
-    const std::string row = "4,0,500,0,310,-12,-20,778,300,478,12,1,14,3,0,0,0,0,2,F0,48.5,0.04,81234";
+    const std::string row = "4,0,500,0,310,12,20,778,300,478,12,1,14,3,0,0,0,0,2,F0,48.5,0.04,81234";
     const struct {
         std::string text, expected;
     } cases[] = {
