@@ -105,6 +105,7 @@ void ScriptedPlayer::onDay(const SceneGame& day) {
     if (day_ != &day) {
         day_ = &day;
         good_ = GoodPolicy();
+        average_ = AveragePolicy();
         seriesLeft_ = 0;
         ++daysPlayed_;
     }
@@ -119,6 +120,13 @@ void ScriptedPlayer::onDay(const SceneGame& day) {
         return;
     }
     const FloorView view = FloorView::read(day);
+    if (policy_ == Policy::Average) {
+        const AveragePolicy::Look look = average_.next(view, random_);
+        if (look.tap)
+            tap(*look.tap);
+        wait_ = look.framesToNextLook - 1;
+        return;
+    }
     wait_ = kFramesPerTap - 1;
     if (policy_ == Policy::Careless) {
         tap(carelessPoint(view));
@@ -148,12 +156,17 @@ Vec2 ScriptedPlayer::carelessPoint(const FloorView& view) {
         for (const PlaceView* p : {&k.shelf[i], &k.stove[i], &k.vessels[i]})
             if (p->exists)
                 places.push_back(p->at);
-    // Now and then anywhere on the screen.
+    // Now and then anywhere on the screen, but not on the pause button: even a careless player
+    // does not leave the day (and its pause window would take every later tap).
     const Size screen = Director::getInstance()->getVisibleSize();
-    if (places.empty() || random_() % 5 == 0)
-        return Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
-                    std::uniform_real_distribution<float>(0, screen.height)(random_));
-    return places[random_() % places.size()];
+    if (!places.empty() && random_() % 5 != 0)
+        return places[random_() % places.size()];
+    Vec2 at;
+    do {
+        at = Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
+                  std::uniform_real_distribution<float>(0, screen.height)(random_));
+    } while (view.pauseButton.containsPoint(at));
+    return at;
 }
 
 void ScriptedPlayer::tap(const Vec2& at) {

@@ -9,11 +9,13 @@
 //   while (!player.reachedResults()) { player.beforeFrame(); driver.stepFrame(); }
 //
 // The good policy serves as fast as the kitchen allows and throws away what nobody wants; the
+// average one plays the same moves slower and with a person's mistakes (AveragePolicy); the
 // careless one taps stations and the floor at random. Its own random generator leaves the
 // game's (the C library's) draws alone.
 #pragma once
 
 #include "engine/base/Math.h"
+#include "player/AveragePolicy.h"
 #include "player/GoodPolicy.h"
 
 #include <cstdint>
@@ -26,7 +28,7 @@ class Button;
 
 class ScriptedPlayer {
 public:
-    enum class Policy { Good, Careless };
+    enum class Policy { Good, Average, Careless };
     // How a story's ending is picked among the choices that play no video.
     //   First:   the first choice; when that does not end the story (a demand the money does not
     //            cover, a button still springing in) the last one, then the first again.
@@ -59,6 +61,7 @@ private:
 
     Policy policy_;
     GoodPolicy good_;
+    AveragePolicy average_;
     std::mt19937 random_;
     uint64_t startedAt_ = ~uint64_t(0); // the scene change that showed the home screen last tapped
     const void* day_ = nullptr;
