@@ -51,6 +51,11 @@ Polygon clipToRect(const Polygon& polygon, const Rect& rect) {
         [&](Vec2 a, Vec2 b) { return atY(a, b, rect.maxY()); });
 }
 
+// A full turn in wedges of at most 45 degrees: 8, or 9 when rounding tips the last one over.
+constexpr int kMaxWedges = 9;
+constexpr size_t kMaxShapeVertices = size_t(kMaxWedges) * Polygon::kCapacity;
+constexpr size_t kMaxShapeIndices = size_t(kMaxWedges) * (Polygon::kCapacity - 2) * 3;
+
 struct ShownShape {
     float fraction;
     bool bar, reverse;
@@ -85,7 +90,7 @@ template <typename Out> void forEachShownPolygon(const ShownShape& shape, Out ou
     const Vec2 centre(mid.x * size.width, mid.y * size.height);
     const float reach = 2 * std::hypot(size.width, size.height);
     const float sweep = fraction * 2 * kPi;
-    const int steps = std::max(1, int(std::ceil(sweep / (kPi / 4))));
+    const int steps = std::clamp(int(std::ceil(sweep / (kPi / 4))), 1, kMaxWedges);
     auto rim = [&](float angle) { // angle from twelve o'clock, clockwise unless reversed
         float a = shape.reverse ? -angle : angle;
         return Vec2(centre.x + reach * std::sin(a), centre.y + reach * std::cos(a));
@@ -159,6 +164,9 @@ ProgressTimer::ShapeKey ProgressTimer::currentShapeKey(const DrawVertex (&pictur
 }
 
 void ProgressTimer::buildShape(const DrawVertex (&picture)[4]) {
+    // Room for the largest shape at once: a timer's buffers grow once in its life.
+    shape_.reserve(kMaxShapeVertices);
+    shapeIndices_.reserve(kMaxShapeIndices);
     shape_.clear();
     shapeIndices_.clear();
     // Texture coordinates vary linearly over the picture's rectangle: find them by interpolation.
@@ -202,11 +210,11 @@ void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Color4B color(uint8_t(tint.r * own.r / 255), uint8_t(tint.g * own.g / 255),
                         uint8_t(tint.b * own.b / 255),
                         uint8_t(sprite_->getOpacity() * getDisplayedOpacity() / 255));
-    worldVertices_.resize(shape_.size());
+    DrawVertex world[kMaxShapeVertices];
     for (size_t i = 0; i < shape_.size(); ++i)
-        worldVertices_[i] = DrawVertex{nodeToWorld.apply(shape_[i].position), color, shape_[i].texCoord};
-    list.addTriangles(sprite_->getTexture(), sprite_->getBlendFunc(), worldVertices_.data(),
-                      worldVertices_.size(), shapeIndices_.data(), shapeIndices_.size());
+        world[i] = DrawVertex{nodeToWorld.apply(shape_[i].position), color, shape_[i].texCoord};
+    list.addTriangles(sprite_->getTexture(), sprite_->getBlendFunc(), world, shape_.size(),
+                      shapeIndices_.data(), shapeIndices_.size());
 }
 
 void ProgressTimer::describe(NodeDescription& description) const {

@@ -4,8 +4,8 @@
 //
 // The shown part's triangles are kept in node space and built again only when what shapes them
 // changes (percentage, type, direction, midpoint, rates, size, the sprite's picture); colour and
-// transform are applied at each draw. Building and drawing reuse their buffers, so a running
-// timer costs no heap allocation per frame.
+// transform are applied at each draw. The shape's buffers are sized once for the largest shape
+// and drawing works on the stack, so a running timer costs no heap allocation per frame.
 #pragma once
 
 #include "engine/action/ProgressActions.h"
@@ -70,7 +70,6 @@ private:
     bool shapeBuilt_ = false;
     std::vector<DrawVertex> shape_;
     std::vector<int> shapeIndices_;
-    std::vector<DrawVertex> worldVertices_; // the shape transformed and coloured, reused each draw
 };
 
 } // namespace engine
