@@ -305,8 +305,11 @@ void SoakRunner::stepFrame() {
     const uint64_t changes = Director::getInstance()->getSceneChangeCount();
     if (changes != sceneChanges_) {
         sceneChanges_ = changes;
+        measure_.reset();
         onSceneChange();
     }
+    if (measure_)
+        checkSettledScreen();
 }
 
 void SoakRunner::monkeyTurn() {
@@ -416,7 +419,7 @@ void SoakRunner::drive() {
     const bool home = Screens::top<SceneLoadingData>() != nullptr;
     SceneGameOver* results = Screens::top<SceneGameOver>();
     if ((home || results) && !screenMeasured_ && settled()) {
-        checkSettledScreen(home ? "home" : "results");
+        measureSettledScreen(home ? "home" : "results");
         if (home)
             for (const std::string& problem : SaveCheck::checkRecords())
                 check("records", false, problem);
@@ -604,24 +607,31 @@ bool SoakRunner::settled() const {
 
 // The live nodes outside the running scene and the allocator's bytes, at the same kind of
 // screen: after the warm-up visits they must come back to the baseline each time.
-void SoakRunner::checkSettledScreen(const char* screen) {
-    ScreenBaseline& base = report_.baselines[screen];
-    const int64_t stray = liveNodeCount() - Screens::countTree(Director::getInstance()->getRunningScene());
-    const int64_t bytes = MemoryProbe::allocatedBytes();
+void SoakRunner::measureSettledScreen(const char* screen) {
+    measure_ =
+        Measure{screen, liveNodeCount() - Screens::countTree(Director::getInstance()->getRunningScene()),
+                MemoryProbe::allocatedBytes()};
+}
+
+void SoakRunner::checkSettledScreen() {
+    const Measure measure = *measure_;
+    measure_.reset();
+    ScreenBaseline& base = report_.baselines[measure.screen];
     ++base.visits;
-    base.lastStrayNodes = stray;
-    base.lastBytes = bytes;
+    base.lastStrayNodes = measure.strayNodes;
+    base.lastBytes = measure.bytes;
     if (base.visits <= kWarmUpVisits) {
-        base.strayNodes = std::max(base.strayNodes, stray);
-        base.bytes = std::max(base.bytes, bytes);
+        base.strayNodes = std::max(base.strayNodes, measure.strayNodes);
+        base.bytes = std::max(base.bytes, measure.bytes);
         return;
     }
+    const std::string at = std::string("at the ") + measure.screen + " screen ";
     if (kLiveNodesCounted)
-        check("nodes-baseline", stray <= base.strayNodes + kStrayNodeSlack,
-              std::string("at the ") + screen + " screen " + std::to_string(stray) +
+        check("nodes-baseline", measure.strayNodes <= base.strayNodes + kStrayNodeSlack,
+              at + std::to_string(measure.strayNodes) +
                   " live nodes are outside the running scene, baseline " + std::to_string(base.strayNodes));
     const int64_t slack = std::max(kMemorySlackBytes, base.bytes * kMemorySlackPercent / 100);
-    check("memory-baseline", bytes <= base.bytes + slack,
-          std::string("at the ") + screen + " screen the allocator holds " + std::to_string(bytes / 1024) +
-              " KB, baseline " + std::to_string(base.bytes / 1024) + " KB");
+    check("memory-baseline", measure.bytes <= base.bytes + slack,
+          at + "the allocator holds " + std::to_string(measure.bytes / 1024) + " KB, baseline " +
+              std::to_string(base.bytes / 1024) + " KB");
 }

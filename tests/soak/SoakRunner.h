@@ -84,7 +84,8 @@ private:
     void checkDay();
     void checkStoreOnDisk();
     bool settled() const;
-    void checkSettledScreen(const char* screen);
+    void measureSettledScreen(const char* screen);
+    void checkSettledScreen();
     void check(const char* name, bool holds, const std::string& what);
     void fail(const std::string& what);
     bool roll(int oneIn) { return monkey_.random()() % static_cast<unsigned>(oneIn) == 0; }
@@ -121,6 +122,14 @@ private:
     int resultsStep_ = 0;  // taps of the results' flow done on this results screen
     int lingerFrames_ = 0; // how long the player looks at a screen before acting
     bool screenMeasured_ = false;
+    // A settled screen's figures, checked once the next frame shows that no scene change was
+    // pending (a scene made but not yet running holds nodes and pictures of its own).
+    struct Measure {
+        const char* screen;
+        int64_t strayNodes;
+        int64_t bytes;
+    };
+    std::optional<Measure> measure_;
     std::optional<Context> plannedRestart_;
     int plannedRestartDelay_ = 0;
     uint64_t plannedContextFrames_ = 0;
