@@ -6,8 +6,6 @@
 #include "host/AdAndAnalysis.h"
 #include "support/RecordingHost.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr const char* kPurchasePrefix = "purchase ";

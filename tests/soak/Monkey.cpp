@@ -27,8 +27,6 @@ constexpr int kFirstFingerId = 2;
 constexpr int kFingerIdSpread = 20;
 // One choice in this many goes to an action not tried yet, while there is one.
 constexpr int kUntriedOneIn = 2;
-// The upgrade cards a player sees without scrolling.
-constexpr int kCardsInView = 3;
 // Weights: everyday actions, the ones that cost a day's progress (rare), and the rest.
 constexpr int kOften = 6;
 constexpr int kSometimes = 3;
@@ -166,7 +164,9 @@ void Monkey::buildActions() {
         {"upgrade-buy", kSometimes, [] { return upgradeShown() && upgradeShown()->currentTab() >= 0; },
          [this] {
              GoodsUpLayer* layer = upgradeShown();
-             tapNode(layer->card(layer->currentTab(), static_cast<int>(random_() % kCardsInView)).UpButton);
+             tapNode(
+                 layer->card(layer->currentTab(), static_cast<int>(random_() % Screens::kUpgradeCardsInView))
+                     .UpButton);
          }},
         {"open-shop-upgrade", kSometimes, [] { return upgradeShown() && !Screens::open<LayerShop>(); },
          [this] { tapNode(addMoneyButton(upgradeShown())); }},
@@ -205,7 +205,7 @@ void Monkey::buildActions() {
          },
          [this] { tapNode(Screens::open<GameSceneFoodsMenu>()->MenuButton); }},
         {"close-menu-card", kSometimes, [] { return Screens::open<FoodsMenuHintLayer>() != nullptr; },
-         [this] { tap(Vec2(2, 2)); }},
+         [this] { tap(Screens::kOutsideEveryWindow); }},
         // The results.
         {"results-next", kSometimes,
          [] {

@@ -10,7 +10,15 @@
 
 #include <cstdint>
 
+#include "progression/GoodsUpLayer.h"
+
 namespace Screens {
+
+// The upgrade cards of a tab that show without scrolling.
+inline constexpr int kUpgradeCardsInView =
+    static_cast<int>(GoodsUpLayer::kViewSize.height / GoodsUpLayer::kCardPitch);
+// A point no window's panel covers (the lower-left corner): a tap there closes the menu card.
+inline constexpr engine::Vec2 kOutsideEveryWindow{2, 2};
 
 // The top layer of the running scene when it is a T (not while a transition runs).
 template <typename T> T* top() {

@@ -64,6 +64,8 @@ constexpr int kLingerMaxFrames = 300;
 constexpr int kRecoveryWaitFrames = 30;
 constexpr int kResultsTapWaitFrames = 60;
 constexpr int kPurchasesPerEvening = 3;
+// The scripted player's finger (ScriptedPlayer taps with it too).
+constexpr int kPlayerFinger = 1;
 // A screen counts as settled this long after a scene change, with no window, shield or finger.
 constexpr uint64_t kSettleFrames = 150;
 // A day (from the last results to the next) that takes longer than this has hung.
@@ -435,6 +437,13 @@ void SoakRunner::drive() {
     player_->beforeFrame();
 }
 
+// A tap of the player's finger; the player then waits before its next move.
+void SoakRunner::playerTap(const Vec2& at, int waitFrames) {
+    Director::getInstance()->queueTouchEvent(TouchPhase::Began, {{kPlayerFinger, at}});
+    Director::getInstance()->queueTouchEvent(TouchPhase::Ended, {{kPlayerFinger, at}});
+    recoveryWait_ = waitFrames;
+}
+
 // A window the monkey left open: the player closes it (or waits for the wait shield to go).
 bool SoakRunner::closeStrayWindow() {
     if (recoveryWait_ > 0) {
@@ -443,8 +452,7 @@ bool SoakRunner::closeStrayWindow() {
     }
     auto tapWhenReady = [this](const Node* button) {
         if (Screens::ready(button)) {
-            Director::getInstance()->queueTouchEvent(TouchPhase::Began, {{1, Screens::centreOf(button)}});
-            Director::getInstance()->queueTouchEvent(TouchPhase::Ended, {{1, Screens::centreOf(button)}});
+            playerTap(Screens::centreOf(button), kRecoveryWaitFrames);
             newPlayer();
         }
         recoveryWait_ = kRecoveryWaitFrames;
@@ -458,10 +466,8 @@ bool SoakRunner::closeStrayWindow() {
         return tapWhenReady(window->isPause() ? window->pauseButton(HomeSettingLayer::Pause_Continue)
                                               : window->closeButton());
     if (FoodsMenuHintLayer* card = Screens::open<FoodsMenuHintLayer>()) {
-        if (card->PanelOpen) {
-            Director::getInstance()->queueTouchEvent(TouchPhase::Began, {{1, Vec2(2, 2)}});
-            Director::getInstance()->queueTouchEvent(TouchPhase::Ended, {{1, Vec2(2, 2)}});
-        }
+        if (card->PanelOpen)
+            playerTap(Screens::kOutsideEveryWindow, kRecoveryWaitFrames);
         recoveryWait_ = kRecoveryWaitFrames;
         return true;
     }
@@ -473,14 +479,8 @@ bool SoakRunner::closeStrayWindow() {
 
 // The evening: next, a few purchases on the upgrade panel, then the next day.
 void SoakRunner::playResults(SceneGameOver& results) {
-    if (recoveryWait_ > 0)
-        return;
     GoodsUpLayer* panel = results.upPanel();
-    auto tap = [this](const Node* node) {
-        Director::getInstance()->queueTouchEvent(TouchPhase::Began, {{1, Screens::centreOf(node)}});
-        Director::getInstance()->queueTouchEvent(TouchPhase::Ended, {{1, Screens::centreOf(node)}});
-        recoveryWait_ = kResultsTapWaitFrames;
-    };
+    auto tap = [this](const Node* node) { playerTap(Screens::centreOf(node), kResultsTapWaitFrames); };
     if (!panel || !Screens::shown(panel->panel())) {
         if (Screens::ready(results.nextButton()))
             tap(results.nextButton());
@@ -498,19 +498,14 @@ void SoakRunner::playResults(SceneGameOver& results) {
 // Picks a tab and buys the first card in view whose red dot says it is affordable, or the
 // restaurant level when it is due.
 bool SoakRunner::buySomething(SceneGameOver& results) {
-    constexpr int kCardsInView = 3;
     GoodsUpLayer* panel = results.upPanel();
-    auto tap = [this](const Node* node) {
-        Director::getInstance()->queueTouchEvent(TouchPhase::Began, {{1, Screens::centreOf(node)}});
-        Director::getInstance()->queueTouchEvent(TouchPhase::Ended, {{1, Screens::centreOf(node)}});
-        recoveryWait_ = kResultsTapWaitFrames;
-    };
+    auto tap = [this](const Node* node) { playerTap(Screens::centreOf(node), kResultsTapWaitFrames); };
     if (Screens::shown(panel->restaurantRedDot()) && Screens::ready(panel->restaurantButton())) {
         tap(panel->restaurantButton());
         return true;
     }
     const int tab = panel->currentTab();
-    for (int id = 0; tab >= 0 && id < kCardsInView; ++id) {
+    for (int id = 0; tab >= 0 && id < Screens::kUpgradeCardsInView; ++id) {
         const GoodsUpCard& card = panel->card(tab, id);
         if (card.ButtonShown && Screens::shown(card.RedDot) && Screens::ready(card.UpButton)) {
             tap(card.UpButton);

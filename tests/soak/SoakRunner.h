@@ -69,6 +69,7 @@ private:
     void answerHost();
     void drive();
     bool closeStrayWindow();
+    void playerTap(const engine::Vec2& at, int waitFrames);
     void playResults(SceneGameOver& results);
     bool buySomething(SceneGameOver& results);
     void newPlayer();
