@@ -1,6 +1,7 @@
 // HeadlessGame: the real game launched without a window for one run of the balance simulator:
-// the built Resources as its package, a save folder of its own (a new install), a clock that
-// moves with the simulated frames, silent audio, and frames of exactly 1/60 s stepped as fast
+// the built Resources as its package, a save folder of its own (a new install), a wall clock
+// that moves with the simulated frames and a simulated host that answers in simulated time (so
+// a run is the same at any speed), silent audio, and frames of exactly 1/60 s stepped as fast
 // as the machine goes, never drawn.
 //
 //   HeadlessGame game({resources, saveFolder, seed});
