@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -62,16 +63,47 @@ std::atomic<long> heapAllocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
-void* operator new(std::size_t size) {
+namespace {
+void* countedAllocation(std::size_t size) noexcept {
     heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+} // namespace
+
+// Every plain form is replaced, so that whatever the library pairs (a temporary buffer takes the
+// no-throw form) comes from malloc and goes back to free.
+void* operator new(std::size_t size) {
+    if (void* p = countedAllocation(size))
         return p;
     throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = countedAllocation(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
@@ -372,8 +404,10 @@ public:
                 continue;
             SDL_Rect clip{};
             if (command.clipped)
-                clip = SDL_Rect{int(command.clipRect.minX()), int(kHeight - command.clipRect.maxY()),
-                                int(command.clipRect.size.width), int(command.clipRect.size.height)};
+                clip = SDL_Rect{int(std::lround(command.clipRect.minX())),
+                                int(std::lround(kHeight - command.clipRect.maxY())),
+                                int(std::lround(command.clipRect.size.width)),
+                                int(std::lround(command.clipRect.size.height))};
             commands_.push_back({texture, standardBlendMode(command.blend), command.clipped, clip,
                                  int(command.firstIndex), int(command.indexCount)});
         }
