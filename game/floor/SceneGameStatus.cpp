@@ -132,8 +132,9 @@ constexpr float kParticleLinger = 0.5f;
 // A "+n" text that rises and vanishes.
 void floatAmount(Node* parent, int z, const Vec2& position, int amount, int fontSize, const Color4B& colour,
                  const Color4B& outline) {
-    Label* text = GameControl::GetNumLabel("+" + std::to_string(amount), kHintFont, fontSize, colour, outline,
-                                           kOutlineWidth);
+    std::string shown = "+";
+    shown += std::to_string(amount); // appended: joining onto the literal trips -Wrestrict in release builds
+    Label* text = GameControl::GetNumLabel(shown, kHintFont, fontSize, colour, outline, kOutlineWidth);
     if (!text)
         return;
     text->setPosition(position);
