@@ -1,0 +1,186 @@
+// Whole cycles of play, headless and without drawing, as a balance run plays them: the launch
+// to the home screen, the start tap to the working day (with the story first on a story day),
+// the day played by the good scripted player, the results up to their next button, the
+// upgrade panel up to its play button, and the next day's start. For every stretch it prints
+// the frames, the wall time and how many times faster than real time it ran; then the sums
+// of the stretches between days and of the whole run.
+//
+//   bench_between_days          # a returning player on day 4, every item at level 1, 4 days
+//   bench_between_days DAYS     # as many days
+#include "app/GameApplication.h"
+#include "app/GameReset.h"
+#include "app/SceneLoadingData.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ui/Button.h"
+#include "floor/SceneGame.h"
+#include "floor/SceneGameOver.h"
+#include "player/ScriptedPlayer.h"
+#include "progression/GoodsUpLayer.h"
+#include "support/Harness.h"
+#include "support/SaveSandbox.h"
+#include "support/SaveSetup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstDay = 4;
+constexpr int kDefaultDays = 4;
+constexpr unsigned kSeed = 4;
+// How long a person looks at a screen before pressing on once its button takes taps.
+constexpr float kReadSeconds = 1;
+constexpr float kMaxStretchSeconds = 1200;
+
+struct Stretch {
+    std::string name;
+    uint64_t frames = 0;
+    double wall = 0;
+    bool betweenDays = true;
+};
+
+template <typename T> T* topLayer() {
+    Director* director = Director::getInstance();
+    Scene* scene = director->getRunningScene();
+    if (!scene || director->isTransitioning())
+        return nullptr;
+    for (Node* child : scene->getChildren())
+        if (T* layer = dynamic_cast<T*>(child))
+            return layer;
+    return nullptr;
+}
+
+class Cycles {
+public:
+    explicit Cycles(HeadlessHarness& harness) : harness_(harness) {}
+
+    // Steps frames (each after the player's look, when there is a player) until done() holds.
+    bool run(const std::string& name, const std::function<bool()>& done, ScriptedPlayer* player,
+             bool betweenDays = true) {
+        const uint64_t firstFrame = harness_.frames();
+        const auto start = std::chrono::steady_clock::now();
+        const bool reached = harness_.advanceUntil(
+            [&] {
+                if (player)
+                    player->beforeFrame();
+                return done();
+            },
+            kMaxStretchSeconds);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stretches_.push_back({name, harness_.frames() - firstFrame, wall, betweenDays});
+        if (!reached)
+            std::printf("%s: NOT FINISHED\n", name.c_str());
+        return reached;
+    }
+
+    // Waits until the button takes taps, reads the screen a moment, and taps it.
+    bool press(const std::string& name, const std::function<ui::Button*()>& button) {
+        int readFrames = static_cast<int>(kReadSeconds / HeadlessHarness::kFrameSeconds);
+        const bool ready = run(
+            name,
+            [&] {
+                ui::Button* b = button();
+                return b && b->isVisible() && b->isEnabled() && readFrames-- <= 0;
+            },
+            nullptr);
+        if (ready)
+            harness_.tapNode(button());
+        return ready;
+    }
+
+    void print() const {
+        double wallBetween = 0, wallAll = 0;
+        uint64_t framesBetween = 0, framesAll = 0;
+        for (const Stretch& s : stretches_) {
+            printLine(s.name.c_str(), s.frames, s.wall);
+            wallAll += s.wall;
+            framesAll += s.frames;
+            if (s.betweenDays) {
+                wallBetween += s.wall;
+                framesBetween += s.frames;
+            }
+        }
+        printLine("between days, all", framesBetween, wallBetween);
+        printLine("whole run", framesAll, wallAll);
+    }
+
+private:
+    static void printLine(const char* name, uint64_t frames, double wall) {
+        const double game = static_cast<double>(frames) * HeadlessHarness::kFrameSeconds;
+        std::printf("%-28s %6llu frames = %6.1f game s in %7.3f s wall: %6.0fx real time\n", name,
+                    static_cast<unsigned long long>(frames), game, wall, wall > 0 ? game / wall : 0.0);
+    }
+
+    HeadlessHarness& harness_;
+    std::vector<Stretch> stretches_;
+};
+
+void playCycles(int days) {
+    testing_support::SaveSandbox save;
+    UserDefault& store = UserDefault::getInstance();
+    testing_support::WriteReturningPlayer(store, kFirstDay);
+    testing_support::WriteItemLevels(store, 1, 0);
+    save.restart();
+    ResetGameGlobals();
+    AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
+    HeadlessHarness harness({1280, 720});
+    Cycles cycles(harness);
+    std::unique_ptr<GameApplication> application;
+    const auto launchStart = std::chrono::steady_clock::now();
+    application = std::make_unique<GameApplication>();
+    application->initContextAttributes();
+    application->applicationDidFinishLaunching();
+    std::srand(kSeed);
+    const bool home = cycles.run(
+        "launch to home", [] { return topLayer<SceneLoadingData>() != nullptr; }, nullptr);
+    const double launchCall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - launchStart).count();
+    std::printf("(launch call and first frames: %.3f s wall)\n", launchCall);
+
+    uint64_t taps = 0;
+    bool going = home;
+    for (int d = 0; going && d < days; ++d) {
+        const std::string day = "day " + std::to_string(kFirstDay + d) + ": ";
+        ScriptedPlayer player(ScriptedPlayer::Policy::Good, kSeed + static_cast<unsigned>(d));
+        going = cycles.run(
+                    day + "start to the day", [] { return topLayer<SceneGame>() != nullptr; }, &player) &&
+                cycles.run(
+                    day + "the day", [&] { return player.reachedResults(); }, &player, false) &&
+                cycles.press(day + "results",
+                             [] {
+                                 SceneGameOver* results = topLayer<SceneGameOver>();
+                                 return results ? results->nextButton() : nullptr;
+                             }) &&
+                cycles.press(day + "upgrade panel", [] {
+                    SceneGameOver* results = topLayer<SceneGameOver>();
+                    GoodsUpLayer* panel = results ? results->upPanel() : nullptr;
+                    return panel ? panel->playButton() : nullptr;
+                });
+        taps += player.taps();
+    }
+    cycles.print();
+    std::printf("player taps: %llu\n", static_cast<unsigned long long>(taps));
+    application.reset();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
+    const int days = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultDays;
+    playCycles(days);
+    return 0;
+}
