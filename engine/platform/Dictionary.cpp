@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -19,15 +20,16 @@ constexpr int kMaxDepth = 64;
 
 std::optional<Value> readValue(const pugi::xml_node& node, int depth);
 
-std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
-    ValueMap map;
-    pugi::xml_node child = node.first_child();
+// Calls visit(key, valueNode) for each entry of a <dict>, in order: a <key> element and the next
+// element after it; a key followed by another key has no value and is skipped. Stops early
+// (returning false) when visit returns false.
+template <typename Visit> bool forEachEntry(const pugi::xml_node& dict, Visit visit) {
+    pugi::xml_node child = dict.first_child();
     while (child) {
         if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) {
             child = child.next_sibling();
             continue;
         }
-        std::string key = child.text().get();
         pugi::xml_node valueNode = child.next_sibling();
         while (valueNode && valueNode.type() != pugi::node_element)
             valueNode = valueNode.next_sibling();
@@ -37,13 +39,39 @@ std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
             child = valueNode;
             continue;
         }
-        auto value = readValue(valueNode, depth + 1);
-        if (!value)
-            return std::nullopt;
-        map.insert_or_assign(std::move(key), std::move(*value));
+        if (!visit(child.text().get(), valueNode))
+            return false;
         child = valueNode.next_sibling();
     }
+    return true;
+}
+
+std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
+    ValueMap map;
+    bool read = forEachEntry(node, [&](const char* key, const pugi::xml_node& valueNode) {
+        auto value = readValue(valueNode, depth + 1);
+        if (value)
+            map.insert_or_assign(std::string(key), std::move(*value));
+        return value.has_value();
+    });
+    if (!read)
+        return std::nullopt;
     return Value(std::move(map));
+}
+
+// Whether readValue would read the node: no nesting deeper than kMaxDepth anywhere below it.
+bool readable(const pugi::xml_node& node, int depth) {
+    if (depth > kMaxDepth)
+        return false;
+    if (std::strcmp(node.name(), "dict") == 0)
+        return forEachEntry(
+            node, [&](const char*, const pugi::xml_node& value) { return readable(value, depth + 1); });
+    if (std::strcmp(node.name(), "array") == 0) {
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element && !readable(child, depth + 1))
+                return false;
+    }
+    return true;
 }
 
 std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
@@ -126,14 +154,12 @@ void writeValue(pugi::xml_node parent, const Value& value) {
     }
 }
 
-} // namespace
-
-std::optional<ValueMap> parseDictionary(std::string_view xml) {
-    pugi::xml_document doc;
+// The root <dict> of a property list parsed into doc; null when the text is not one.
+pugi::xml_node rootDict(pugi::xml_document& doc, std::string_view xml) {
     pugi::xml_parse_result parsed = doc.load_buffer(
         xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
-        return std::nullopt;
+        return {};
     pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "plist") == 0) {
         root = root.first_child();
@@ -141,6 +167,34 @@ std::optional<ValueMap> parseDictionary(std::string_view xml) {
             root = root.next_sibling();
     }
     if (!root || std::strcmp(root.name(), "dict") != 0)
+        return {};
+    return root;
+}
+
+// The file's bytes found through the search paths; nullopt (logged) when unreadable.
+std::optional<std::vector<uint8_t>> readDictionaryFile(std::string_view name) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    auto bytes = path.empty() ? std::nullopt : FileUtils::readWholeFile(path);
+    if (!bytes)
+        logWarning("dictionary: cannot read %.*s", static_cast<int>(name.size()), name.data());
+    return bytes;
+}
+
+void logNotADictionary(std::string_view name) {
+    logWarning("dictionary: %s is not a property-list dictionary",
+               FileUtils::getInstance().fullPathForFilename(name).c_str());
+}
+
+std::string_view asText(const std::vector<uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+std::optional<ValueMap> parseDictionary(std::string_view xml) {
+    pugi::xml_document doc;
+    pugi::xml_node root = rootDict(doc, xml);
+    if (!root)
         return std::nullopt;
     auto value = readDict(root, 1);
     if (!value)
@@ -158,18 +212,37 @@ ValueMap readDictionaryFromString(std::string_view xml) {
 }
 
 ValueMap readDictionaryFromFile(std::string_view name) {
-    std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    auto bytes = path.empty() ? std::nullopt : FileUtils::readWholeFile(path);
-    if (!bytes) {
-        logWarning("dictionary: cannot read %.*s", static_cast<int>(name.size()), name.data());
+    auto bytes = readDictionaryFile(name);
+    if (!bytes)
         return {};
-    }
-    auto map = parseDictionary(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    auto map = parseDictionary(asText(*bytes));
     if (!map) {
-        logWarning("dictionary: %s is not a property-list dictionary", path.c_str());
+        logNotADictionary(name);
         return {};
     }
     return std::move(*map);
+}
+
+std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::string_view key) {
+    auto bytes = readDictionaryFile(name);
+    if (!bytes)
+        return std::nullopt;
+    pugi::xml_document doc;
+    pugi::xml_node root = rootDict(doc, asText(*bytes));
+    if (!root || !readable(root, 1)) {
+        logNotADictionary(name);
+        return std::nullopt;
+    }
+    // The last entry of a key is the one a read dictionary keeps.
+    pugi::xml_node found;
+    forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
+        if (key == entryKey)
+            found = value;
+        return true;
+    });
+    if (!found)
+        return std::nullopt;
+    return readValue(found, 2);
 }
 
 std::string writeDictionary(const ValueMap& dictionary) {
