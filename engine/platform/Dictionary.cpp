@@ -229,17 +229,21 @@ std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::str
         return std::nullopt;
     pugi::xml_document doc;
     pugi::xml_node root = rootDict(doc, asText(*bytes));
-    if (!root || !readable(root, 1)) {
+    // One walk: every value must be readable, as the whole read needs, and the last entry of
+    // the key is the one a read dictionary keeps.
+    pugi::xml_node found;
+    const bool read =
+        root && forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
+            if (!readable(value, 2))
+                return false;
+            if (key == entryKey)
+                found = value;
+            return true;
+        });
+    if (!read) {
         logNotADictionary(name);
         return std::nullopt;
     }
-    // The last entry of a key is the one a read dictionary keeps.
-    pugi::xml_node found;
-    forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
-        if (key == entryKey)
-            found = value;
-        return true;
-    });
     if (!found)
         return std::nullopt;
     return readValue(found, 2);
