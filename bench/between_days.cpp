@@ -5,12 +5,16 @@
 // the frames, the wall time and how many times faster than real time it ran; then the sums
 // of the stretches between days and of the whole run.
 //
+// The game's wall clock follows the simulated frames and the host answers on the simulated
+// clock, so a run plays the same (the spacing of videos included) however fast it goes.
+//
 //   bench_between_days          # a returning player on day 4, every item at level 1, 4 days
 //   bench_between_days DAYS     # as many days
 #include "app/GameApplication.h"
 #include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/UserDefault.h"
@@ -19,6 +23,8 @@
 #include "engine/scene/ui/Button.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
+#include "host/GameHost.h"
+#include "host/SimulatedHost.h"
 #include "player/ScriptedPlayer.h"
 #include "progression/GoodsUpLayer.h"
 #include "support/Harness.h"
@@ -44,6 +50,23 @@ constexpr unsigned kSeed = 4;
 // How long a person looks at a screen before pressing on once its button takes taps.
 constexpr float kReadSeconds = 1;
 constexpr float kMaxStretchSeconds = 1200;
+
+// 2026-03-01 12:00 UTC, then one second per 60 frames.
+constexpr int64_t kStartTime = 1772366400;
+
+class FrameClock : public ClockSource {
+public:
+    std::optional<WallClockTime> read() const override {
+        const uint64_t frames = Director::getInstance()->getTotalFrames();
+        return WallClockTime{kStartTime + static_cast<int64_t>(frames / kFramesPerSecond),
+                             static_cast<int32_t>(frames % kFramesPerSecond * 1000000 / kFramesPerSecond)};
+    }
+    int localDayOfYear(int64_t seconds) const override { return utc_.localDayOfYear(seconds); }
+
+private:
+    static constexpr uint64_t kFramesPerSecond = 60;
+    ManualClock utc_;
+};
 
 struct Stretch {
     std::string name;
@@ -137,6 +160,8 @@ void playCycles(int days) {
     ResetGameGlobals();
     AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
     HeadlessHarness harness({1280, 720});
+    Clock::setSource(std::make_unique<FrameClock>());
+    GameHost::setInstance(std::make_unique<SimulatedHost>());
     Cycles cycles(harness);
     std::unique_ptr<GameApplication> application;
     const auto launchStart = std::chrono::steady_clock::now();
@@ -174,6 +199,8 @@ void playCycles(int days) {
     cycles.print();
     std::printf("player taps: %llu\n", static_cast<unsigned long long>(taps));
     application.reset();
+    GameHost::setInstance(nullptr);
+    Clock::setSource(nullptr);
 }
 
 } // namespace
