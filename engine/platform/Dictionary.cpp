@@ -20,13 +20,22 @@ constexpr int kMaxDepth = 64;
 
 std::optional<Value> readValue(const pugi::xml_node& node, int depth);
 
+// Whether an element's name is exactly `expected`: strcmp's answer, without its call, for the
+// few short names met at every node of a text table.
+inline bool isNamed(const char* name, std::string_view expected) {
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (name[i] != expected[i]) // a shorter name stops here at its terminator
+            return false;
+    return name[expected.size()] == '\0';
+}
+
 // Calls visit(key, valueNode) for each entry of a <dict>, in order: a <key> element and the next
 // element after it; a key followed by another key has no value and is skipped. Stops early
 // (returning false) when visit returns false.
 template <typename Visit> bool forEachEntry(const pugi::xml_node& dict, Visit visit) {
     pugi::xml_node child = dict.first_child();
     while (child) {
-        if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) {
+        if (child.type() != pugi::node_element || !isNamed(child.name(), "key")) {
             child = child.next_sibling();
             continue;
         }
@@ -35,7 +44,7 @@ template <typename Visit> bool forEachEntry(const pugi::xml_node& dict, Visit vi
             valueNode = valueNode.next_sibling();
         if (!valueNode)
             break;
-        if (std::strcmp(valueNode.name(), "key") == 0) { // a key without a value: skip it
+        if (isNamed(valueNode.name(), "key")) { // a key without a value: skip it
             child = valueNode;
             continue;
         }
@@ -63,10 +72,10 @@ std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
 bool readable(const pugi::xml_node& node, int depth) {
     if (depth > kMaxDepth)
         return false;
-    if (std::strcmp(node.name(), "dict") == 0)
+    if (isNamed(node.name(), "dict"))
         return forEachEntry(
             node, [&](const char*, const pugi::xml_node& value) { return readable(value, depth + 1); });
-    if (std::strcmp(node.name(), "array") == 0) {
+    if (isNamed(node.name(), "array")) {
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element && !readable(child, depth + 1))
                 return false;
@@ -99,17 +108,17 @@ std::optional<Value> readValue(const pugi::xml_node& node, int depth) {
     if (depth > kMaxDepth)
         return std::nullopt;
     const char* name = node.name();
-    if (std::strcmp(name, "dict") == 0)
+    if (isNamed(name, "dict"))
         return readDict(node, depth);
-    if (std::strcmp(name, "array") == 0)
+    if (isNamed(name, "array"))
         return readArray(node, depth);
-    if (std::strcmp(name, "true") == 0)
+    if (isNamed(name, "true"))
         return Value(true);
-    if (std::strcmp(name, "false") == 0)
+    if (isNamed(name, "false"))
         return Value(false);
-    if (std::strcmp(name, "integer") == 0)
+    if (isNamed(name, "integer"))
         return readInteger(node.text().get());
-    if (std::strcmp(name, "real") == 0)
+    if (isNamed(name, "real"))
         return Value(Value(node.text().get()).asDouble());
     // <string> and kinds we do not interpret (<date>, <data>) keep their text.
     return Value(std::string(node.text().get()));
@@ -161,12 +170,12 @@ pugi::xml_node rootDict(pugi::xml_document& doc, std::string_view xml) {
     if (!parsed)
         return {};
     pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "plist") == 0) {
+    if (isNamed(root.name(), "plist")) {
         root = root.first_child();
         while (root && root.type() != pugi::node_element)
             root = root.next_sibling();
     }
-    if (!root || std::strcmp(root.name(), "dict") != 0)
+    if (!root || !isNamed(root.name(), "dict"))
         return {};
     return root;
 }
@@ -232,14 +241,13 @@ std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::str
     // One walk: every value must be readable, as the whole read needs, and the last entry of
     // the key is the one a read dictionary keeps.
     pugi::xml_node found;
-    const bool read =
-        root && forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
-            if (!readable(value, 2))
-                return false;
-            if (key == entryKey)
-                found = value;
-            return true;
-        });
+    const bool read = root && forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
+                          if (!readable(value, 2))
+                              return false;
+                          if (key == entryKey)
+                              found = value;
+                          return true;
+                      });
     if (!read) {
         logNotADictionary(name);
         return std::nullopt;
