@@ -404,3 +404,32 @@ TEST_F(TextureCacheTest, OnDemandAKnownPictureAskedForAsynchronouslyCompletesInI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, AHeadlessRunShowsAPictureOfAnEarlierSceneAgainWithoutDecodingItUntilDrawn) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    write("again.png", solidImage(4, 3, {200, 10, 10, 255}));
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("again.png"));
+    harness.runScene(first);
+    harness.runScene(Scene::create());
+    harness.step();
+    ASSERT_EQ(shared.getTextureForKey("again.png"), nullptr) << "dropped with its scene";
+
+    Scene* third = Scene::create();
+    Sprite* sprite = Sprite::create("again.png");
+    third->addChild(sprite);
+    harness.runScene(third);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_FALSE(sprite->getTexture()->holdsPixels());
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 3));
+    sprite->setAnchorPoint({0, 0});
+    const Image drawn = testing_support::renderNode(third, 4, 3);
+    EXPECT_EQ(testing_support::pixelAt(drawn, 1, 1), (testing_support::Rgba{200, 10, 10, 255}));
+    shared.removeAllTextures();
+}
+
+} // namespace
