@@ -26,6 +26,7 @@
 #include "host/GameHost.h"
 #include "host/SimulatedHost.h"
 #include "player/ScriptedPlayer.h"
+#include "player/TopLayer.h"
 #include "progression/GoodsUpLayer.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
@@ -73,18 +74,8 @@ struct Stretch {
     uint64_t frames = 0;
     double wall = 0;
     bool betweenDays = true;
+    int cycle = 0; // 0 for the launch, then 1 for the first day's cycle, 2 for the next...
 };
-
-template <typename T> T* topLayer() {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    if (!scene || director->isTransitioning())
-        return nullptr;
-    for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
 
 class Cycles {
 public:
@@ -103,7 +94,7 @@ public:
             },
             kMaxStretchSeconds);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        stretches_.push_back({name, harness_.frames() - firstFrame, wall, betweenDays});
+        stretches_.push_back({name, harness_.frames() - firstFrame, wall, betweenDays, cycle_});
         if (!reached)
             std::printf("%s: NOT FINISHED\n", name.c_str());
         return reached;
@@ -124,9 +115,12 @@ public:
         return ready;
     }
 
+    // The stretches that follow belong to the next day's cycle: its start, day, results, panel.
+    void nextCycle() { ++cycle_; }
+
     void print() const {
-        double wallBetween = 0, wallAll = 0;
-        uint64_t framesBetween = 0, framesAll = 0;
+        double wallBetween = 0, wallAll = 0, wallLater = 0;
+        uint64_t framesBetween = 0, framesAll = 0, framesLater = 0;
         for (const Stretch& s : stretches_) {
             printLine(s.name.c_str(), s.frames, s.wall);
             wallAll += s.wall;
@@ -135,8 +129,15 @@ public:
                 wallBetween += s.wall;
                 framesBetween += s.frames;
             }
+            if (s.cycle > 1) {
+                wallLater += s.wall;
+                framesLater += s.frames;
+            }
         }
         printLine("between days, all", framesBetween, wallBetween);
+        // After the first day the run has decoded its pictures once: what every later day costs.
+        if (cycle_ > 1)
+            printLine("a cycle after the first", framesLater / (cycle_ - 1), wallLater / (cycle_ - 1));
         printLine("whole run", framesAll, wallAll);
     }
 
@@ -149,6 +150,7 @@ private:
 
     HeadlessHarness& harness_;
     std::vector<Stretch> stretches_;
+    int cycle_ = 0;
 };
 
 void playCycles(int days) {
@@ -179,6 +181,7 @@ void playCycles(int days) {
     bool going = home;
     for (int d = 0; going && d < days; ++d) {
         const std::string day = "day " + std::to_string(kFirstDay + d) + ": ";
+        cycles.nextCycle();
         ScriptedPlayer player(ScriptedPlayer::Policy::Good, kSeed + static_cast<unsigned>(d));
         going = cycles.run(
                     day + "start to the day", [] { return topLayer<SceneGame>() != nullptr; }, &player) &&
