@@ -90,6 +90,7 @@ std::vector<Frame> playTheWayIn() {
     // Each frame's drawing is done right after its step, so that the two are timed apart.
     director->setDrawEveryFrame(false);
     engine::TextureCache::getInstance().setCompletionMode(engine::TextureCache::CompletionMode::Asynchronous);
+    engine::TextureCache::getInstance().setDecodeOnDemand(false); // a window draws every picture
     GameApplication application;
     application.initContextAttributes();
     application.applicationDidFinishLaunching();

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -19,31 +20,67 @@ constexpr int kMaxDepth = 64;
 
 std::optional<Value> readValue(const pugi::xml_node& node, int depth);
 
-std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
-    ValueMap map;
-    pugi::xml_node child = node.first_child();
+// Whether an element's name is exactly `expected`: strcmp's answer, without its call, for the
+// few short names met at every node of a text table.
+inline bool isNamed(const char* name, std::string_view expected) {
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (name[i] != expected[i]) // a shorter name stops here at its terminator
+            return false;
+    return name[expected.size()] == '\0';
+}
+
+// Calls visit(key, valueNode) for each entry of a <dict>, in order: a <key> element and the next
+// element after it; a key followed by another key has no value and is skipped. Stops early
+// (returning false) when visit returns false.
+template <typename Visit> bool forEachEntry(const pugi::xml_node& dict, Visit visit) {
+    pugi::xml_node child = dict.first_child();
     while (child) {
-        if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) {
+        if (child.type() != pugi::node_element || !isNamed(child.name(), "key")) {
             child = child.next_sibling();
             continue;
         }
-        std::string key = child.text().get();
         pugi::xml_node valueNode = child.next_sibling();
         while (valueNode && valueNode.type() != pugi::node_element)
             valueNode = valueNode.next_sibling();
         if (!valueNode)
             break;
-        if (std::strcmp(valueNode.name(), "key") == 0) { // a key without a value: skip it
+        if (isNamed(valueNode.name(), "key")) { // a key without a value: skip it
             child = valueNode;
             continue;
         }
-        auto value = readValue(valueNode, depth + 1);
-        if (!value)
-            return std::nullopt;
-        map.insert_or_assign(std::move(key), std::move(*value));
+        if (!visit(child.text().get(), valueNode))
+            return false;
         child = valueNode.next_sibling();
     }
+    return true;
+}
+
+std::optional<Value> readDict(const pugi::xml_node& node, int depth) {
+    ValueMap map;
+    bool read = forEachEntry(node, [&](const char* key, const pugi::xml_node& valueNode) {
+        auto value = readValue(valueNode, depth + 1);
+        if (value)
+            map.insert_or_assign(std::string(key), std::move(*value));
+        return value.has_value();
+    });
+    if (!read)
+        return std::nullopt;
     return Value(std::move(map));
+}
+
+// Whether readValue would read the node: no nesting deeper than kMaxDepth anywhere below it.
+bool readable(const pugi::xml_node& node, int depth) {
+    if (depth > kMaxDepth)
+        return false;
+    if (isNamed(node.name(), "dict"))
+        return forEachEntry(
+            node, [&](const char*, const pugi::xml_node& value) { return readable(value, depth + 1); });
+    if (isNamed(node.name(), "array")) {
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element && !readable(child, depth + 1))
+                return false;
+    }
+    return true;
 }
 
 std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
@@ -71,17 +108,17 @@ std::optional<Value> readValue(const pugi::xml_node& node, int depth) {
     if (depth > kMaxDepth)
         return std::nullopt;
     const char* name = node.name();
-    if (std::strcmp(name, "dict") == 0)
+    if (isNamed(name, "dict"))
         return readDict(node, depth);
-    if (std::strcmp(name, "array") == 0)
+    if (isNamed(name, "array"))
         return readArray(node, depth);
-    if (std::strcmp(name, "true") == 0)
+    if (isNamed(name, "true"))
         return Value(true);
-    if (std::strcmp(name, "false") == 0)
+    if (isNamed(name, "false"))
         return Value(false);
-    if (std::strcmp(name, "integer") == 0)
+    if (isNamed(name, "integer"))
         return readInteger(node.text().get());
-    if (std::strcmp(name, "real") == 0)
+    if (isNamed(name, "real"))
         return Value(Value(node.text().get()).asDouble());
     // <string> and kinds we do not interpret (<date>, <data>) keep their text.
     return Value(std::string(node.text().get()));
@@ -126,21 +163,47 @@ void writeValue(pugi::xml_node parent, const Value& value) {
     }
 }
 
-} // namespace
-
-std::optional<ValueMap> parseDictionary(std::string_view xml) {
-    pugi::xml_document doc;
+// The root <dict> of a property list parsed into doc; null when the text is not one.
+pugi::xml_node rootDict(pugi::xml_document& doc, std::string_view xml) {
     pugi::xml_parse_result parsed = doc.load_buffer(
         xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
-        return std::nullopt;
+        return {};
     pugi::xml_node root = doc.document_element();
-    if (std::strcmp(root.name(), "plist") == 0) {
+    if (isNamed(root.name(), "plist")) {
         root = root.first_child();
         while (root && root.type() != pugi::node_element)
             root = root.next_sibling();
     }
-    if (!root || std::strcmp(root.name(), "dict") != 0)
+    if (!root || !isNamed(root.name(), "dict"))
+        return {};
+    return root;
+}
+
+// The file's bytes found through the search paths; nullopt (logged) when unreadable.
+std::optional<std::vector<uint8_t>> readDictionaryFile(std::string_view name) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    auto bytes = path.empty() ? std::nullopt : FileUtils::readWholeFile(path);
+    if (!bytes)
+        logWarning("dictionary: cannot read %.*s", static_cast<int>(name.size()), name.data());
+    return bytes;
+}
+
+void logNotADictionary(std::string_view name) {
+    logWarning("dictionary: %s is not a property-list dictionary",
+               FileUtils::getInstance().fullPathForFilename(name).c_str());
+}
+
+std::string_view asText(const std::vector<uint8_t>& bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+std::optional<ValueMap> parseDictionary(std::string_view xml) {
+    pugi::xml_document doc;
+    pugi::xml_node root = rootDict(doc, xml);
+    if (!root)
         return std::nullopt;
     auto value = readDict(root, 1);
     if (!value)
@@ -158,18 +221,40 @@ ValueMap readDictionaryFromString(std::string_view xml) {
 }
 
 ValueMap readDictionaryFromFile(std::string_view name) {
-    std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    auto bytes = path.empty() ? std::nullopt : FileUtils::readWholeFile(path);
-    if (!bytes) {
-        logWarning("dictionary: cannot read %.*s", static_cast<int>(name.size()), name.data());
+    auto bytes = readDictionaryFile(name);
+    if (!bytes)
         return {};
-    }
-    auto map = parseDictionary(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    auto map = parseDictionary(asText(*bytes));
     if (!map) {
-        logWarning("dictionary: %s is not a property-list dictionary", path.c_str());
+        logNotADictionary(name);
         return {};
     }
     return std::move(*map);
+}
+
+std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::string_view key) {
+    auto bytes = readDictionaryFile(name);
+    if (!bytes)
+        return std::nullopt;
+    pugi::xml_document doc;
+    pugi::xml_node root = rootDict(doc, asText(*bytes));
+    // One walk: every value must be readable, as the whole read needs, and the last entry of
+    // the key is the one a read dictionary keeps.
+    pugi::xml_node found;
+    const bool read = root && forEachEntry(root, [&](const char* entryKey, const pugi::xml_node& value) {
+                          if (!readable(value, 2))
+                              return false;
+                          if (key == entryKey)
+                              found = value;
+                          return true;
+                      });
+    if (!read) {
+        logNotADictionary(name);
+        return std::nullopt;
+    }
+    if (!found)
+        return std::nullopt;
+    return readValue(found, 2);
 }
 
 std::string writeDictionary(const ValueMap& dictionary) {

@@ -21,6 +21,10 @@ std::optional<ValueMap> parseDictionary(std::string_view xml);
 ValueMap readDictionaryFromString(std::string_view xml);
 // The file is found through FileUtils' search paths.
 ValueMap readDictionaryFromFile(std::string_view name);
+// The value of one key of the file's root dictionary, the same as
+// readDictionaryFromFile(name) holds under it, read without building the whole dictionary;
+// nullopt when the key is not there or the file is unreadable (logged as by the whole read).
+std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::string_view key);
 
 // The dictionary as a property-list document (UTF-8, tab-indented, keys in order).
 std::string writeDictionary(const ValueMap& dictionary);

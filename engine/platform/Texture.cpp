@@ -29,6 +29,26 @@ bool Texture::init(Image image, std::string path) {
     return true;
 }
 
+Texture* Texture::createUnread(std::string path, int width, int height, bool opaque) {
+    auto* texture = new Texture();
+    if (!texture->initUnread(std::move(path), width, height, opaque)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture::initUnread(std::string path, int width, int height, bool opaque) {
+    if (path.empty() || width <= 0 || height <= 0)
+        return false;
+    image_.width = width;
+    image_.height = height;
+    image_.opaque = opaque;
+    path_ = std::move(path);
+    return true;
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
     return image().pixels;
 }

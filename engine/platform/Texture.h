@@ -31,6 +31,9 @@ class Texture : public Ref {
 public:
     // An autoreleased texture holding the image; null for an empty image.
     static Texture* create(Image image, std::string path = {});
+    // A picture of a file decoded before, of known size and opacity, holding no pixels yet:
+    // they are read from the file when first asked for. Null for an empty size or no path.
+    static Texture* createUnread(std::string path, int width, int height, bool opaque);
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
@@ -69,6 +72,7 @@ protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&...);
 
 private:
+    bool initUnread(std::string path, int width, int height, bool opaque);
     // The file's pixels by the reload rule, or nullopt (logged).
     std::optional<Image> readFile() const;
 

@@ -43,6 +43,41 @@ Texture* TextureCache::insert(const std::string& key, std::optional<Image> image
     if (!texture)
         return nullptr;
     textures_[key] = texture;
+    if (decodeOnDemand_)
+        remember(key, *texture);
+    return texture;
+}
+
+namespace {
+bool fileFacts(const std::string& path, std::uintmax_t& size, std::filesystem::file_time_type& modified) {
+    std::error_code error;
+    size = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    modified = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+} // namespace
+
+void TextureCache::remember(const std::string& key, const Texture& texture) {
+    KnownPicture picture{texture.width(), texture.height(), texture.isOpaque(), 0, {}};
+    if (fileFacts(key, picture.fileSize, picture.modified))
+        known_[key] = picture;
+}
+
+Texture* TextureCache::reviveKnown(const std::string& key, const std::string& name) {
+    auto it = known_.find(key);
+    // Read again later by the reload rule: only where it agrees with the load rule.
+    if (!decodeOnDemand_ || it == known_.end() || hasScrambledName(name) != isScrambledReloadPath(key))
+        return nullptr;
+    const KnownPicture& picture = it->second;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    if (!fileFacts(key, size, modified) || size != picture.fileSize || modified != picture.modified)
+        return nullptr;
+    Texture* texture = Texture::createUnread(key, picture.width, picture.height, picture.opaque);
+    if (texture)
+        textures_[key] = texture;
     return texture;
 }
 
@@ -52,6 +87,8 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string key = keyFor(name);
     if (auto it = textures_.find(key); it != textures_.end())
         return it->second.get();
+    if (Texture* known = reviveKnown(key, name))
+        return known;
     std::optional<Image> image = Image::load(name);
     if (!image) {
         logError("Texture not loaded: %s", name.c_str());
@@ -74,6 +111,8 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     request.callback = std::move(callback);
     if (auto it = textures_.find(request.fullPath); it != textures_.end())
         request.ready = it->second;
+    else
+        request.ready = reviveKnown(request.fullPath, name);
     queueJob(std::move(request));
 }
 
@@ -84,7 +123,7 @@ void TextureCache::prefetch(const std::string& name) {
     request.name = name;
     request.fullPath = keyFor(name);
     request.prefetch = true;
-    if (textures_.count(request.fullPath) ||
+    if (textures_.count(request.fullPath) || (decodeOnDemand_ && known_.count(request.fullPath)) ||
         std::any_of(pending_.begin(), pending_.end(),
                     [&](const Request& r) { return r.fullPath == request.fullPath && !r.ready; }))
         return;
@@ -246,6 +285,7 @@ void TextureCache::removeTexture(Texture* texture) {
         return;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.get() == texture) {
+            known_.erase(it->first);
             textures_.erase(it);
             return;
         }
@@ -254,13 +294,16 @@ void TextureCache::removeTexture(Texture* texture) {
 void TextureCache::removeTextureForKey(const std::string& name) {
     if (!ENGINE_CHECK_MAIN_THREAD("removeTextureForKey"))
         return;
-    textures_.erase(keyFor(name));
+    const std::string key = keyFor(name);
+    known_.erase(key);
+    textures_.erase(key);
 }
 
 void TextureCache::removeAllTextures() {
     if (!ENGINE_CHECK_MAIN_THREAD("removeAllTextures"))
         return;
     textures_.clear();
+    known_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

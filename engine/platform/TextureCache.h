@@ -26,6 +26,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -72,6 +73,14 @@ public:
     void processCompletions();
     void setCompletionMode(CompletionMode mode) { mode_ = mode; }
     CompletionMode completionMode() const { return mode_; }
+    // For runs that never draw (headless tests, bots, the simulator): a picture dropped after
+    // a scene change and asked for again comes back at once with the size and opacity of its
+    // first decode, holding no pixels; they are read from the file only if something draws it.
+    // So a scene built again costs no decoding. Used only while the file is unchanged (same
+    // size and time). Off by default: a drawing run would then decode on the main thread at the
+    // first draw, instead of ahead on the loader.
+    void setDecodeOnDemand(bool on) { decodeOnDemand_ = on; }
+    bool decodeOnDemand() const { return decodeOnDemand_; }
     // Requests whose completion has not run yet (pictures decoded ahead aside).
     size_t pendingCount() const { return countPending(false); }
     // Pictures decoded ahead that have not entered the cache yet.
@@ -97,6 +106,14 @@ private:
         RefPtr<Texture> ready; // already cached when asked for
         bool prefetch = false; // no callback, no turn in the deterministic order
     };
+    // What the first decode of a file told, and the file it was told of.
+    struct KnownPicture {
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::uintmax_t fileSize = 0;
+        std::filesystem::file_time_type modified;
+    };
     struct Job {
         uint64_t id;
         std::string name;
@@ -109,6 +126,9 @@ private:
     void loaderMain();
     std::string keyFor(const std::string& name) const;
     Texture* insert(const std::string& key, std::optional<Image> image);
+    void remember(const std::string& key, const Texture& texture);
+    // The undecoded texture of a known, unchanged picture, put in the cache; null otherwise.
+    Texture* reviveKnown(const std::string& key, const std::string& name);
     void complete(Request request, std::optional<Image> image);
     bool takeFinished(uint64_t id, std::optional<Image>& image);
     void queueJob(Request request);
@@ -122,6 +142,8 @@ private:
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
+    std::map<std::string, KnownPicture> known_; // by full path, in decode-on-demand mode
+    bool decodeOnDemand_ = false;
     uint64_t scenesSeen_ = 0; // the director's scene change count at the last scene-change check
 
     // Shared with the loader thread, under mutex_.

@@ -6,6 +6,7 @@
 #include "ui/NumberText.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace TextTables {
@@ -62,14 +63,13 @@ std::string PlainKey(std::string_view keyFormat, int id1, int id2, int id3) {
 }
 
 std::string Lookup(std::string_view table, std::string_view key) {
-    engine::ValueMap dictionary = engine::readDictionaryFromFile(TablePath(table));
-    auto found = dictionary.find(key);
-    if (found == dictionary.end()) {
+    std::optional<engine::Value> found = engine::readDictionaryEntryFromFile(TablePath(table), key);
+    if (!found) {
         engine::logWarning("missing text %.*s in %.*s", static_cast<int>(key.size()), key.data(),
                            static_cast<int>(table.size()), table.data());
         return {};
     }
-    return found->second.asString();
+    return found->asString();
 }
 
 std::string LookupNumbers(std::string_view table, std::string_view key, int value1, int value2) {

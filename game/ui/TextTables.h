@@ -1,7 +1,8 @@
 // The text tables ("GameFonts/<table>.xml", key -> text) and the rules that build their keys.
 // A key is a template whose last "%d" is the language id, after up to three ids; ids that are
 // not used are -1. Every lookup reads the table file afresh and keeps nothing: a language
-// change or a new table file shows on the next lookup.
+// change or a new table file shows on the next lookup. A lookup reads the one text it wants
+// from the parsed file, without building the whole table.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/HeadlessDriver.h"
 
+#include "engine/platform/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 
@@ -10,6 +11,7 @@ HeadlessDriver::HeadlessDriver(Size frameSize) {
     if (!director->getView())
         director->setView(View::create("Selvarine", frameSize));
     director->setDrawEveryFrame(false);
+    TextureCache::getInstance().setDecodeOnDemand(true);
 }
 
 View* HeadlessDriver::getView() const {

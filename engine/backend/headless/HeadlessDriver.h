@@ -16,7 +16,8 @@ public:
 
     // Gives the director a view of the frame size, unless it has one already, and turns off
     // drawing every frame: nobody sees a headless frame unless it is captured, so only the
-    // frames asked for (Director::requestDraw) are visited and drawn.
+    // frames asked for (Director::requestDraw) are visited and drawn. For the same reason the
+    // shared texture cache decodes a picture it has decoded once before only when it is drawn.
     explicit HeadlessDriver(Size frameSize);
 
     // One frame of kFrameSeconds, when the frame loop runs (a stopped loop lets no time pass).

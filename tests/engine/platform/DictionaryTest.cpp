@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace engine;
 
@@ -121,6 +122,42 @@ TEST(Dictionary, ReadsFilesThroughTheSearchPaths) {
     ASSERT_TRUE(writeDictionaryToFile({{"k", "v"}}, dir.file("out.plist")));
     EXPECT_EQ(readDictionaryFromFile(dir.file("out.plist")).at("k").asString(), "v");
     EXPECT_FALSE(writeDictionaryToFile({}, dir.file("no/such/folder/out.plist")));
+}
+
+// One key read from a file gives what the whole read holds under it, for every shape of file.
+TEST(Dictionary, OneEntryReadFromAFileIsWhatTheWholeReadHoldsUnderIt) {
+    std::string deep;
+    for (int i = 0; i < 70; ++i)
+        deep = "<dict><key>k</key>" + deep + "</dict>";
+    const struct {
+        const char* what;
+        std::string text;
+    } files[] = {
+        {"plain entries", plist("<key>a</key><string>A &amp; B</string><key>n</key><integer>7</integer>")},
+        {"a key given twice", plist("<key>a</key><string>first</string><key>a</key><string>last</string>")},
+        {"keys without values", "<dict><key>lonely</key><key>a</key><string>v</string><key>n</key></dict>"},
+        {"nested values", plist("<key>a</key><dict><key>x</key><array><true/></array></dict>")},
+        {"too deep elsewhere", plist("<key>a</key><string>v</string><key>d</key>" + deep)},
+        {"not a dictionary", "<plist><array/></plist>"},
+    };
+    testing_support::TempDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        dir.write("table.xml", file.text);
+        const std::string path = dir.file("table.xml");
+        const ValueMap whole = readDictionaryFromFile(path);
+        for (const char* key : {"a", "n", "lonely", "missing"}) {
+            std::optional<Value> one = readDictionaryEntryFromFile(path, key);
+            auto found = whole.find(key);
+            ASSERT_EQ(one.has_value(), found != whole.end()) << key;
+            if (one) {
+                EXPECT_EQ(*one, found->second) << key;
+            }
+        }
+    }
+    LogCapture log;
+    EXPECT_FALSE(readDictionaryEntryFromFile(dir.file("missing.xml"), "a"));
+    EXPECT_TRUE(log.contains("cannot read"));
 }
 
 TEST(Value, ConvertsLenientlyBetweenKinds) {

@@ -333,3 +333,103 @@ TEST_F(TextureCacheTest, TheDecodeObserverMayChangeWhileTheLoaderRuns) {
 }
 
 } // namespace
+
+namespace {
+
+// What happens to a picture decoded once, dropped as unused, and asked for again.
+enum class Between { Nothing, FileResized, CacheEmptied };
+struct AskedAgain {
+    const char* what;
+    bool onDemand;
+    Between between;
+    bool comesBackUnread;
+    int width;
+};
+
+TEST_F(TextureCacheTest, OnDemandAKnownPictureComesBackUnreadUntilItsPixelsAreAsked) {
+    const AskedAgain cases[] = {
+        {"known and unchanged", true, Between::Nothing, true, 3},
+        {"its file changed", true, Between::FileResized, false, 5},
+        {"the cache was emptied", true, Between::CacheEmptied, false, 3},
+        {"decoding always", false, Between::Nothing, false, 3},
+    };
+    Image translucent = solidImage(3, 2, {40, 50, 60, 255});
+    translucent.pixels[3] = 7;
+    for (const AskedAgain& c : cases) {
+        SCOPED_TRACE(c.what);
+        cache_.removeAllTextures();
+        cache_.setDecodeOnDemand(c.onDemand);
+        write("seen.png", translucent);
+        ASSERT_NE(cache_.addImage("seen.png"), nullptr);
+        AutoreleasePool::instance().drain();
+        cache_.removeUnusedTextures();
+        ASSERT_EQ(cache_.getTextureForKey("seen.png"), nullptr);
+        if (c.between == Between::FileResized)
+            write("seen.png", solidImage(5, 5, {1, 1, 1, 255}));
+        if (c.between == Between::CacheEmptied)
+            cache_.removeAllTextures();
+
+        Texture* again = cache_.addImage("seen.png");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->width(), c.width);
+        EXPECT_EQ(again->holdsPixels(), !c.comesBackUnread);
+        EXPECT_EQ(again->isOpaque(), c.between == Between::FileResized);
+        EXPECT_EQ(cache_.addImage("seen.png"), again);
+        if (c.between != Between::FileResized) {
+            EXPECT_EQ(again->pixels(), translucent.pixels) << "read from the file when asked";
+        }
+        AutoreleasePool::instance().drain();
+    }
+    cache_.setDecodeOnDemand(false);
+}
+
+TEST_F(TextureCacheTest, OnDemandAKnownPictureAskedForAsynchronouslyCompletesInItsTurnUnread) {
+    cache_.setDecodeOnDemand(true);
+    write("seen.png", solidImage(2, 2, {9, 9, 9, 255}));
+    write("new.png", solidImage(4, 1, {9, 9, 9, 255}));
+    ASSERT_NE(cache_.addImage("seen.png"), nullptr);
+    AutoreleasePool::instance().drain();
+    cache_.removeUnusedTextures();
+    std::vector<std::pair<int, bool>> completed; // (width, holds pixels), in completion order
+    auto record = [&](Texture* t) { completed.emplace_back(t ? t->width() : -1, t && t->holdsPixels()); };
+    cache_.addImageAsync("new.png", record);
+    cache_.addImageAsync("seen.png", record);
+    cache_.prefetch("seen.png"); // nothing to decode ahead
+    EXPECT_EQ(cache_.prefetchingCount(), 0u);
+    EXPECT_TRUE(completed.empty()) << "never inside the call";
+    cache_.processCompletions();
+    cache_.processCompletions();
+    EXPECT_EQ(completed, (std::vector<std::pair<int, bool>>{{4, true}, {2, false}}));
+    cache_.setDecodeOnDemand(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, AHeadlessRunShowsAPictureOfAnEarlierSceneAgainWithoutDecodingItUntilDrawn) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    write("again.png", solidImage(4, 3, {200, 10, 10, 255}));
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("again.png"));
+    harness.runScene(first);
+    harness.runScene(Scene::create());
+    harness.step();
+    ASSERT_EQ(shared.getTextureForKey("again.png"), nullptr) << "dropped with its scene";
+
+    Scene* third = Scene::create();
+    Sprite* sprite = Sprite::create("again.png");
+    third->addChild(sprite);
+    harness.runScene(third);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_FALSE(sprite->getTexture()->holdsPixels());
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 3));
+    sprite->setAnchorPoint({0, 0});
+    const Image drawn = testing_support::renderNode(third, 4, 3);
+    EXPECT_EQ(testing_support::pixelAt(drawn, 1, 1), (testing_support::Rgba{200, 10, 10, 255}));
+    shared.removeAllTextures();
+}
+
+} // namespace

@@ -17,6 +17,39 @@ namespace {
 
 constexpr int kFinger = 1;
 
+// The layers a player tells apart, as topLayer finds them on the running scene.
+struct TopLayers {
+    SceneGameOver* results = nullptr;
+    GameCgScene* cutscene = nullptr;
+    SceneLoadingData* home = nullptr;
+    ScenePlot* story = nullptr;
+    SceneGame* day = nullptr;
+};
+
+// Looked for afresh only when the running scene, a scene change or the tree (any child added,
+// removed or reordered anywhere) tells that the screen may differ: most frames change nothing
+// of it, and the search costs a handful of dynamic casts per layer.
+const TopLayers& topLayers() {
+    struct Seen {
+        const Scene* scene = nullptr;
+        uint64_t sceneChanges = 0;
+        uint64_t generation = 0;
+        TopLayers layers;
+    };
+    static Seen seen;
+    Director* director = Director::getInstance();
+    const Scene* scene = director->getRunningScene();
+    if (seen.scene == scene && scene && seen.sceneChanges == director->getSceneChangeCount() &&
+        seen.generation == Node::treeGeneration())
+        return seen.layers;
+    seen = {scene,
+            director->getSceneChangeCount(),
+            Node::treeGeneration(),
+            {topLayer<SceneGameOver>(), topLayer<GameCgScene>(), topLayer<SceneLoadingData>(),
+             topLayer<ScenePlot>(), topLayer<SceneGame>()}};
+    return seen.layers;
+}
+
 Vec2 centreOnScreen(const Node* node) {
     const Size& size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -38,17 +71,18 @@ ScriptedPlayer::ScriptedPlayer(Policy policy, unsigned seed) : policy_(policy), 
 void ScriptedPlayer::beforeFrame() {
     if (reachedResults_)
         return;
-    if (topLayer<SceneGameOver>()) {
+    const TopLayers& top = topLayers();
+    if (top.results) {
         reachedResults_ = daysPlayed_ > 0;
         return;
     }
-    if (topLayer<GameCgScene>())
+    if (top.cutscene)
         onCutscene();
-    else if (SceneLoadingData* home = topLayer<SceneLoadingData>())
+    else if (SceneLoadingData* home = top.home)
         onHome(*home);
-    else if (ScenePlot* story = topLayer<ScenePlot>())
+    else if (ScenePlot* story = top.story)
         onStory(*story);
-    else if (const SceneGame* day = topLayer<SceneGame>())
+    else if (const SceneGame* day = top.day)
         onDay(*day);
 }
 
