@@ -2,6 +2,8 @@
 
 #include "tools/balanceplot/PalettePng.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -225,6 +227,11 @@ void Chart::drawLegend(cairo_t* cr, const Box& area) const {
         text(cr, s.label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
         y += kLegendRow;
     }
+}
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 Figure::Figure(int width, int height)
