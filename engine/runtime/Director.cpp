@@ -11,6 +11,19 @@
 
 namespace engine {
 
+namespace {
+
+void cleanUpDroppedScene(Scene* dropped, const Scene* replacement, const Scene* running) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(dropped)) {
+        Scene* incoming = transition->getInScene();
+        if (incoming && incoming != replacement && incoming != running && !incoming->isRunning())
+            incoming->cleanup();
+    }
+    dropped->cleanup();
+}
+
+} // namespace
+
 Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction may still ask for it.
     static Director* instance = new Director();
@@ -36,9 +49,15 @@ void Director::runWithScene(Scene* scene) {
     replaceScene(scene);
 }
 
+// A scene asked for and replaced before it ran never enters and never exits, but the actions,
+// timers and listeners its creation set up hold its nodes: it is cleaned up as it is dropped,
+// with the scene a dropped transition would have brought in.
 void Director::replaceScene(Scene* scene) {
     if (!scene || !ENGINE_CHECK_MAIN_THREAD("replaceScene"))
         return;
+    RefPtr<Scene> dropped = std::move(nextScene_);
+    if (dropped && dropped != scene && dropped != runningScene_ && !nextSceneAlreadyEntered_)
+        cleanUpDroppedScene(dropped.get(), scene, runningScene_.get());
     nextScene_ = scene;
     nextSceneAlreadyEntered_ = false;
 }

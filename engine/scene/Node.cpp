@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "engine/scene/LiveNodes.h"
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -17,6 +18,8 @@ namespace {
 uint64_t nextArrival = 0;
 // Bumped by every change of a tree's shape or order.
 uint64_t treeChanges = 0;
+// Nodes constructed and not yet destroyed (LiveNodes.h); nodes live on the main thread only.
+int64_t liveNodes = 0;
 
 Director* director() {
     return Director::getInstance();
@@ -26,6 +29,12 @@ Director* director() {
 
 Node::Node() {
     orderOfArrival_ = ++nextArrival;
+    if constexpr (kLiveNodesCounted)
+        ++liveNodes;
+}
+
+int64_t liveNodeCount() {
+    return liveNodes;
 }
 
 Node* Node::create() {
@@ -33,6 +42,8 @@ Node* Node::create() {
 }
 
 Node::~Node() {
+    if constexpr (kLiveNodesCounted)
+        --liveNodes;
     if (!children_.empty())
         ++treeChanges; // its children lose their parent without a removal
     for (Node* child : children_.entries()) {

@@ -22,6 +22,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/GameSession.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
 
@@ -32,8 +33,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class GameApplication;
 
 class GameScenario : public ::testing::Test {
 public:
@@ -64,8 +63,8 @@ protected:
     // The two-letter code the device reports ("en", "zh", "th").
     void setDeviceLanguage(const std::string& code);
 
-    HeadlessHarness& harness() { return *harness_; }
-    engine::RecordingAudioEngine& audio() { return *audio_; }
+    HeadlessHarness& harness() { return session_.harness(); }
+    engine::RecordingAudioEngine& audio() { return *session_.audio(); }
     engine::ManualClock& clock() { return *clock_; }
     const testing_support::SaveSandbox& save() const { return save_; }
 
@@ -81,7 +80,7 @@ protected:
     }
     // Steps frames until the running scene is a T layer; false when maxSeconds pass first.
     template <typename T> bool advanceUntilLayer(float maxSeconds) {
-        return harness_->advanceUntil([this] { return runningLayer<T>() != nullptr; }, maxSeconds);
+        return harness().advanceUntil([this] { return runningLayer<T>() != nullptr; }, maxSeconds);
     }
 
     // A missing-resource line the test provokes on purpose (matched exactly) does not fail it.
@@ -93,17 +92,9 @@ protected:
     std::vector<std::string> audioCalls() const;
 
 private:
-    void clearEngineCaches();
-    void collectFromRun();
-
     testing_support::SaveSandbox save_;
-    std::unique_ptr<HeadlessHarness> harness_;
-    std::unique_ptr<GameApplication> application_;
-    engine::RecordingAudioEngine* audio_ = nullptr;
+    GameSession session_;
     engine::ManualClock* clock_ = nullptr;
     std::vector<std::string> savedSearchPaths_;
-    // Lines and calls of runs already quit.
-    std::vector<std::string> earlierLines_;
-    std::vector<std::string> earlierAudioCalls_;
     std::vector<std::string> expectedMissing_;
 };

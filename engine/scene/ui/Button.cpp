@@ -51,6 +51,10 @@ void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
     disabled_ = makePicture(name, type);
 }
 
+int Button::statePictureCount() const {
+    return (normal_ ? 1 : 0) + (pressed_ ? 1 : 0) + (disabled_ ? 1 : 0);
+}
+
 Sprite* Button::currentPicture() const {
     if (!isEnabled() && disabled_)
         return disabled_.get();

@@ -33,6 +33,9 @@ public:
 
     // The picture showing now (tests and dumps).
     Sprite* currentPicture() const;
+    // How many pictures it keeps for its looks: nodes of their own, drawn by the button and never
+    // its children (a count of live nodes finds them outside the scene's tree).
+    int statePictureCount() const;
     const std::string& getNormalPictureName() const { return normalName_; }
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;

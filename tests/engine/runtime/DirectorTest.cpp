@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +145,63 @@ TEST_F(DirectorTest, ReplacingTakesEffectAtTheNextFrameAndTheLastCallWins) {
     trace.clear();
     harness.step();
     EXPECT_EQ(trace, (std::vector<std::string>{"a.exit", "a.cleanup", "c.enter", "c.ready", "c.draw"}));
+}
+
+// A node that says when it is destroyed (the flag outlives it, whenever that is).
+struct WatchedNode : Node {
+    std::shared_ptr<bool> destroyed;
+    ~WatchedNode() override { *destroyed = true; }
+};
+
+// A scene whose creation starts an action on a child, as the game's screens do.
+Scene* sceneWithAnAction(const std::shared_ptr<bool>& childDestroyed) {
+    Scene* scene = Scene::create();
+    auto* child = makeAutoreleased<WatchedNode>();
+    child->destroyed = childDestroyed;
+    scene->addChild(child);
+    child->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    return scene;
+}
+
+struct DroppedScene {
+    const char* name;
+    Scene* (*wrap)(Scene* scene); // what is asked for: the scene itself or a transition to it
+};
+
+const DroppedScene kDroppedScenes[] = {
+    {"Plain", [](Scene* scene) { return scene; }},
+    {"InAFade", [](Scene* scene) -> Scene* { return TransitionFade::create(1, scene); }},
+};
+
+class DroppedSceneTest : public DirectorTest, public ::testing::WithParamInterface<DroppedScene> {};
+
+TEST_P(DroppedSceneTest, ASceneReplacedBeforeItRanLeavesNothingBehind) {
+    harness.runScene(loggingScene("a", trace));
+    auto childDestroyed = std::make_shared<bool>(false);
+    director->replaceScene(GetParam().wrap(sceneWithAnAction(childDestroyed)));
+    director->replaceScene(loggingScene("c", trace));
+    harness.step(2);
+    EXPECT_EQ(static_cast<LoggingScene*>(harness.runningScene())->label, "c");
+    EXPECT_TRUE(*childDestroyed) << "its action kept the dropped scene's node alive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DroppedSceneTest, ::testing::ValuesIn(kDroppedScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DirectorTest, ASceneAskedForTwiceRunsWithItsActions) {
+    harness.runScene(loggingScene("a", trace));
+    auto childDestroyed = std::make_shared<bool>(false);
+    Scene* b = sceneWithAnAction(childDestroyed);
+    director->replaceScene(b);
+    director->replaceScene(b);
+    harness.step();
+    ASSERT_EQ(harness.runningScene(), b);
+    const float rotation = b->getChildren().front()->getRotation();
+    harness.step(6);
+    EXPECT_GT(b->getChildren().front()->getRotation(), rotation);
+    director->replaceScene(loggingScene("c", trace));
+    harness.step();
+    EXPECT_TRUE(*childDestroyed);
 }
 
 TEST_F(DirectorTest, FadeGoesThroughBlackAndHandsOverAfterItsDuration) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/LiveNodes.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -148,6 +149,24 @@ TEST_F(NodeTest, LookupByTagAndNameAndRemoval) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     b->removeFromParent();
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, TheLiveNodeCountFollowsEveryNodeFromConstructionToDestruction) {
+    if (!kLiveNodesCounted)
+        GTEST_SKIP() << "this build does not count live nodes";
+    const int64_t before = liveNodeCount();
+    RefPtr<Node> parent(Node::create());
+    parent->addChild(Node::create());
+    parent->addChild(LayerColor::create(Color4B(1, 2, 3, 4)));
+    Scene* scene = Scene::create();
+    scene->retain();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(liveNodeCount(), before + 4);
+    parent->removeAllChildren();
+    EXPECT_EQ(liveNodeCount(), before + 2);
+    parent = nullptr;
+    scene->release();
+    EXPECT_EQ(liveNodeCount(), before);
 }
 
 // Additions that would break the tree: a node has one parent and is never its own ancestor.
