@@ -42,8 +42,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -62,16 +64,47 @@ std::atomic<long> heapAllocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 
-void* operator new(std::size_t size) {
+namespace {
+void* countedAllocation(std::size_t size) noexcept {
     heapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+} // namespace
+
+// Every plain form is replaced, so that whatever the library pairs (a temporary buffer takes the
+// no-throw form) comes from malloc and goes back to free.
+void* operator new(std::size_t size) {
+    if (void* p = countedAllocation(size))
         return p;
     throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = countedAllocation(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return countedAllocation(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
@@ -121,6 +154,9 @@ void writeSave() {
 
 class BusiestDay {
 public:
+    // The appliances stationsCooking() looks at (the stove's pots are counted apart).
+    static constexpr int kWatchedStations = 7;
+
     explicit BusiestDay(HeadlessHarness& harness) : harness_(harness) {}
 
     // From the home screen to a day with three customers ordering and three pots on the stove.
@@ -169,15 +205,20 @@ public:
     int stationsCooking() const {
         const GameScene_0_Rice& k = *kitchen_;
         int cooking = 0;
-        for (const GoodsInfoStruct* s : {&k.RiceCooker, &k.GruelPot, &k.BambooOven, &k.DrinksMachine,
-                                         &k.MangoBoard, &k.IceMachine, &k.DessertKit})
+        const std::array<const GoodsInfoStruct*, kWatchedStations> stations = {
+            &k.RiceCooker, &k.GruelPot,   &k.BambooOven, &k.DrinksMachine,
+            &k.MangoBoard, &k.IceMachine, &k.DessertKit};
+        for (const GoodsInfoStruct* s : stations)
             cooking += s->CookState == 0;
         return cooking;
     }
-    int potsOnStove() const {
+    // Pots on the stove in the given state, or in any (-1 is an empty slot).
+    int potsOnStove(bool cookingOnly = false) const {
         int pots = 0;
-        for (int slot = 0; slot < kitchen_->StoveSlotCount(); ++slot)
-            pots += kitchen_->Stove.ItemState[slot] != -1;
+        for (int slot = 0; slot < kitchen_->StoveSlotCount(); ++slot) {
+            const int state = kitchen_->Stove.ItemState[slot];
+            pots += cookingOnly ? state == 0 : state != -1;
+        }
         return pots;
     }
     bool comboFull() const { return day_->StatusBar->ComboFull; }
@@ -265,8 +306,8 @@ void countTree(const Node* node, bool shown, OnScreen& out) {
 
 struct Tally {
     long frames = 0;
-    long customers = 0, cooking = 0, pots = 0, comboFull = 0, nodes = 0, particles = 0, triangles = 0,
-         commands = 0;
+    long customers = 0, cooking = 0, pots = 0, potsCooking = 0, comboFull = 0, nodes = 0, particleSystems = 0,
+         particles = 0, triangles = 0, commands = 0;
     int minCustomers = 1 << 30, minCooking = 1 << 30, minPots = 1 << 30;
 
     void add(const BusiestDay& day, const DrawList& list) {
@@ -276,8 +317,10 @@ struct Tally {
         customers += day.customers();
         cooking += day.stationsCooking();
         pots += day.potsOnStove();
+        potsCooking += day.potsOnStove(true);
         comboFull += day.comboFull();
         nodes += screen.nodes;
+        particleSystems += screen.particleSystems;
         particles += screen.particles;
         triangles += long(list.indices().size() / 3);
         commands += long(list.commands().size());
@@ -287,11 +330,14 @@ struct Tally {
     }
     void print() const {
         const double n = double(frames);
-        std::printf("  on screen (mean per frame, min): nodes %.0f, customers ordering %.2f (min %d), "
-                    "stations cooking %.2f of 7 (min %d), pots on the stove %.2f (min %d), combo full %.0f%% "
-                    "of frames, particles alive %.0f, triangles %.0f, draw commands %.0f\n",
-                    nodes / n, customers / n, minCustomers, cooking / n, minCooking, pots / n, minPots,
-                    100.0 * comboFull / n, particles / n, triangles / n, commands / n);
+        std::printf(
+            "  on screen (mean per frame, min): nodes %.0f, customers ordering %.2f (min %d), "
+            "stations cooking %.2f of %d (min %d), pots on the stove %.2f (min %d, %.2f of them cooking), "
+            "combo full %.0f%% of frames, particle systems %.0f with %.0f particles alive, triangles %.0f, "
+            "draw commands %.0f\n",
+            nodes / n, customers / n, minCustomers, cooking / n, BusiestDay::kWatchedStations, minCooking,
+            pots / n, minPots, potsCooking / n, 100.0 * comboFull / n, particleSystems / n, particles / n,
+            triangles / n, commands / n);
     }
 };
 
@@ -372,8 +418,10 @@ public:
                 continue;
             SDL_Rect clip{};
             if (command.clipped)
-                clip = SDL_Rect{int(command.clipRect.minX()), int(kHeight - command.clipRect.maxY()),
-                                int(command.clipRect.size.width), int(command.clipRect.size.height)};
+                clip = SDL_Rect{int(std::lround(command.clipRect.minX())),
+                                int(std::lround(kHeight - command.clipRect.maxY())),
+                                int(std::lround(command.clipRect.size.width)),
+                                int(std::lround(command.clipRect.size.height))};
             commands_.push_back({texture, standardBlendMode(command.blend), command.clipped, clip,
                                  int(command.firstIndex), int(command.indexCount)});
         }

@@ -13,6 +13,7 @@ struct PlayerName {
     ScriptedPlayer::Policy value;
 };
 constexpr PlayerName kPlayers[] = {{"good", ScriptedPlayer::Policy::Good},
+                                   {"average", ScriptedPlayer::Policy::Average},
                                    {"careless", ScriptedPlayer::Policy::Careless}};
 
 struct StoryName {
@@ -53,7 +54,7 @@ std::string apply(BalanceOptions& o, std::string_view name, std::string_view val
     if (name == "--seed")
         return parseNumber(value, o.seed, 0u, ~0u) ? "" : "--seed needs a whole number from 0";
     if (name == "--player")
-        return lookUp(kPlayers, value, o.player, o.playerName) ? "" : "--player is good or careless";
+        return lookUp(kPlayers, value, o.player, o.playerName) ? "" : "--player is good, average or careless";
     if (name == "--buy") {
         if (!PurchasePolicy::named(value))
             return "--buy is cheapest, decorations or none";
@@ -108,7 +109,8 @@ std::string balanceOptionsHelp() {
            "  Plays N days of a new install headless, through the game's own screens, and writes one\n"
            "  CSV row per day.\n"
            "  --days N              days to play (default 10)\n"
-           "  --player KIND         good | careless (default good): how the working days are played\n"
+           "  --player KIND         good | average | careless (default good): how the working days are "
+           "played\n"
            "  --buy POLICY          cheapest | decorations | none (default cheapest): the evening's buying\n"
            "  --story CHOICE        first | last | thrifty (default first): the story endings taken\n"
            "  --seed S              the game's random seed and the player's (default 1)\n"

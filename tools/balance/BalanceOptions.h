@@ -1,5 +1,5 @@
 // The balance simulator's command line:
-//   selvarine_balance --days N --player good|careless --buy cheapest|decorations|none
+//   selvarine_balance --days N --player good|average|careless --buy cheapest|decorations|none
 //                     --story first|last|thrifty --seed S --csv out.csv [--save-dir DIR]
 //                     [--resources DIR] [--quiet]
 // Every option also takes the form --name=value.

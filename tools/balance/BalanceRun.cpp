@@ -101,11 +101,12 @@ bool BalanceRun::run(const std::function<void(const DayRecord&)>& onDay) {
     policy_ = PurchasePolicy::named(options_.buy);
     if (!policy_)
         return finish(fail("no purchase policy " + options_.buy));
+    // The game's warnings and errors are worth reading; its ordinary lines are not.
     HeadlessGame::Setup setup{options_.resourcesFolder, saveFolder_, options_.seed,
-                              [this](std::string_view line) {
+                              [this](LogLevel level, std::string_view line) {
                                   if (line.find(kVideoLogLine) != std::string_view::npos)
                                       videoAsked_ = true;
-                                  if (!options_.quiet)
+                                  if (level != LogLevel::Info)
                                       std::fprintf(stderr, "game: %.*s\n", int(line.size()), line.data());
                               }};
     game_ = std::make_unique<HeadlessGame>(std::move(setup));

@@ -13,6 +13,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "host/GameHost.h"
+#include "host/SimulatedHost.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +31,7 @@ HeadlessGame::HeadlessGame(Setup setup) : setup_(std::move(setup)) {}
 
 HeadlessGame::~HeadlessGame() {
     application_.reset();
+    GameHost::setInstance(nullptr);
     Director::getInstance()->reset();
     driver_.reset();
     ResetGameGlobals();
@@ -46,7 +49,7 @@ HeadlessGame::~HeadlessGame() {
 
 bool HeadlessGame::launch() {
     if (setup_.logLine)
-        setLogSink([sink = setup_.logLine](LogLevel, std::string_view line) { sink(line); });
+        setLogSink(setup_.logLine);
     FileUtils::getInstance().setSearchPaths({setup_.resourcesFolder});
     clock_ = static_cast<ManualClock*>(Clock::setSource(std::make_unique<ManualClock>(kStartTime)));
     Device::setLanguageCode(kLanguage);
@@ -54,6 +57,7 @@ bool HeadlessGame::launch() {
     audio_ = audio.get();
     AudioEngine::setInstance(std::move(audio));
     UserDefault::getInstance().open(setup_.saveFolder);
+    GameHost::setInstance(std::make_unique<SimulatedHost>());
     ResetGameGlobals();
     Director::getInstance()->reset();
     driver_ = std::make_unique<HeadlessDriver>(kFrameSize);

@@ -1,6 +1,7 @@
 // HeadlessGame: the real game launched without a window for one run of the balance simulator:
-// the built Resources as its package, a save folder of its own (a new install), a clock that
-// moves with the simulated frames, silent audio, and frames of exactly 1/60 s stepped as fast
+// the built Resources as its package, a save folder of its own (a new install), a wall clock
+// that moves with the simulated frames and a simulated host that answers in simulated time (so
+// a run is the same at any speed), silent audio, and frames of exactly 1/60 s stepped as fast
 // as the machine goes, never drawn.
 //
 //   HeadlessGame game({resources, saveFolder, seed});
@@ -9,12 +10,14 @@
 #pragma once
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class GameApplication;
 namespace engine {
@@ -36,7 +39,7 @@ public:
         std::string saveFolder; // opened as the game's store; should hold no save (a new install)
         unsigned seed = 1;
         // Called with every log line of the game (none: the lines go to stderr).
-        std::function<void(std::string_view)> logLine;
+        std::function<void(engine::LogLevel, std::string_view)> logLine;
     };
 
     explicit HeadlessGame(Setup setup);

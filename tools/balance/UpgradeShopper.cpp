@@ -5,6 +5,7 @@
 #include "engine/scene/ui/ScrollView.h"
 #include "progression/GoodsUpLayer.h"
 #include "progression/GoodsUpRules.h"
+#include "ui/PublicDataGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,10 @@ bool UpgradeShopper::buy(GoodsUpLayer& panel, const UpgradeOffer& offer, Evening
     }
     const int money = SceneGoodsInfoData.MoneyValue;
     const auto level = [&offer] { return GoodsUpRules::GoodsLevel(offer.kind, offer.id); };
-    if (!touches_.press(button, [&] { return level() != offer.level; }) || level() != offer.level + 1 ||
+    // A tool bought counts as the highest level; anything else goes one level up.
+    const int expected =
+        offer.kind == PublicDataGame::UpGoods_Tool ? GoodsUpRules::kMaxItemLevel : offer.level + 1;
+    if (!touches_.press(button, [&] { return level() != offer.level; }) || level() != expected ||
         SceneGoodsInfoData.MoneyValue != money - offer.cost) {
         failure = "buying " + code + " for " + std::to_string(offer.cost) + " with " + std::to_string(money) +
                   " gave level " + std::to_string(level()) + " (was " + std::to_string(offer.level) +

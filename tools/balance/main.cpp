@@ -7,6 +7,7 @@
 #include "SaveFolder.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     }
     if (options.resourcesFolder.empty())
         options.resourcesFolder = SELVARINE_BALANCE_RESOURCES;
+    if (!std::filesystem::is_directory(options.resourcesFolder)) {
+        std::fprintf(stderr, "selvarine_balance: the resources folder %s does not exist\n",
+                     options.resourcesFolder.c_str());
+        return 2;
+    }
     SaveFolder save(options.saveFolder);
     if (!save.problem().empty()) {
         std::fprintf(stderr, "selvarine_balance: %s\n", save.problem().c_str());

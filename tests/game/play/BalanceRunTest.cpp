@@ -213,6 +213,16 @@ TEST(BalanceOptionsLine, ReadsEachOptionAndRefusesWhatItCannotUse) {
     EXPECT_EQ(parsed.options.csvPath, "out.csv");
     EXPECT_TRUE(parsed.options.quiet);
 
+    using Policy = ScriptedPlayer::Policy;
+    const std::pair<const char*, Policy> players[] = {
+        {"good", Policy::Good}, {"average", Policy::Average}, {"careless", Policy::Careless}};
+    for (const auto& [name, policy] : players) {
+        const char* argv[] = {"selvarine_balance", "--player", name};
+        const BalanceOptionsResult player = parseBalanceOptions(std::size(argv), argv);
+        ASSERT_TRUE(player.ok()) << name;
+        EXPECT_EQ(player.options.player, policy) << name;
+    }
+
     const std::vector<std::vector<const char*>> bad = {
         {"--days", "0"},  {"--days", "ten"},     {"--days", "100001"}, {"--player", "expert"},
         {"--buy", "all"}, {"--story", "middle"}, {"--seed", "-1"},     {"--csv"},
