@@ -14,7 +14,7 @@ namespace {
 
 // Margins of the plot inside a chart's area: tick numbers and the y label on the left, the
 // legend on the right, the title on top, tick numbers and the x label below.
-constexpr double kLeft = 100, kRight = 215, kTop = 48, kBottom = 56;
+constexpr double kLeft = 100, kRight = 240, kTop = 48, kBottom = 56;
 constexpr double kTitleSize = 20, kLabelSize = 15, kTickSize = 13, kLegendSize = 15;
 constexpr double kLineWidth = 2.5, kLegendSwatch = 36, kLegendRow = 26;
 constexpr double kDash[] = {9, 6};

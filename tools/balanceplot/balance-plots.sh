@@ -1,7 +1,7 @@
 #!/bin/sh
-# Plays the four balance runs of docs/balance.md (100 days each, seed 1: the good, average and
-# careless players buying the cheapest upgrade, and the good player buying decorations first)
-# with the balance simulator, then draws them with selvarine_balance_plot.
+# Plays the five balance runs of docs/balance.md (100 days each, seed 1: the good, average and
+# careless players buying the cheapest upgrade, the good and average players buying decorations
+# first) with the balance simulator, then draws them with selvarine_balance_plot.
 #
 #   tools/balanceplot/balance-plots.sh [BUILD_DIR] [OUT_DIR] [PREFIX]
 #
@@ -25,6 +25,8 @@ play good cheapest
 play average cheapest
 play careless cheapest
 play good decorations
+play average decorations
 "$build/tools/balanceplot/selvarine_balance_plot" --out "$out" --prefix "$prefix" \
     good="$runs/${prefix}good-cheapest.csv" average="$runs/${prefix}average-cheapest.csv" \
-    careless="$runs/${prefix}careless-cheapest.csv" "good, decorations=$runs/${prefix}good-decorations.csv"
+    careless="$runs/${prefix}careless-cheapest.csv" "good, decorations=$runs/${prefix}good-decorations.csv" \
+    "average, decorations=$runs/${prefix}average-decorations.csv"
