@@ -2,6 +2,8 @@
 
 #include "tools/balanceplot/PalettePng.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +14,7 @@ namespace {
 
 // Margins of the plot inside a chart's area: tick numbers and the y label on the left, the
 // legend on the right, the title on top, tick numbers and the x label below.
-constexpr double kLeft = 100, kRight = 180, kTop = 48, kBottom = 56;
+constexpr double kLeft = 100, kRight = 240, kTop = 48, kBottom = 56;
 constexpr double kTitleSize = 20, kLabelSize = 15, kTickSize = 13, kLegendSize = 15;
 constexpr double kLineWidth = 2.5, kLegendSwatch = 36, kLegendRow = 26;
 constexpr double kDash[] = {9, 6};
@@ -225,6 +227,11 @@ void Chart::drawLegend(cairo_t* cr, const Box& area) const {
         text(cr, s.label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
         y += kLegendRow;
     }
+}
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 Figure::Figure(int width, int height)

@@ -88,6 +88,10 @@ private:
     bool wholeY_ = false;
 };
 
+// Frees the fonts cairo and fontconfig keep for the whole process, at its end (or a test's), so
+// that a leak checker sees only real leaks. No text may be drawn after it.
+void releaseFontCaches();
+
 // A white picture to draw charts on, written as a PNG with an 8-bit palette.
 class Figure {
 public:

@@ -1,11 +1,40 @@
 #include "tools/balanceplot/Plots.h"
 
+#include <algorithm>
+
 namespace balance_plot {
 namespace {
 
 // Equal levels of several runs would hide one another: each run's step line sits a little
 // above the one before.
 constexpr double kLevelOffsetPerRun = 0.035;
+
+// The lower money panel shows the amounts of most days: a few days of saving for the tools
+// would flatten everything else into the axis.
+constexpr double kUsualShare = 0.9;
+constexpr int kMoneyTicks = 5;
+
+template <typename Value> double usualTop(const std::vector<BalanceRun>& runs, Value value) {
+    std::vector<double> values;
+    for (const BalanceRun& run : runs)
+        for (const DayRow& d : run.days)
+            values.push_back(double(value(d)));
+    if (values.empty())
+        return 0;
+    const size_t at = std::min(values.size() - 1, size_t(double(values.size()) * kUsualShare));
+    std::nth_element(values.begin(), values.begin() + at, values.end());
+    return values[at];
+}
+
+Box topHalf(Figure& figure) {
+    const Box whole = figure.whole();
+    return {whole.x, whole.y, whole.width, whole.height / 2};
+}
+
+Box bottomHalf(Figure& figure) {
+    const Box whole = figure.whole();
+    return {whole.x, whole.y + whole.height / 2, whole.width, whole.height / 2};
+}
 
 std::string titled(const std::string& title, const std::string& note) {
     return note.empty() ? title : title + " (" + note + ")";
@@ -31,9 +60,13 @@ Chart chartOf(const std::vector<BalanceRun>& runs, const std::string& title, con
 } // namespace
 
 void drawMoneyPlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure) {
-    chartOf(runs, titled("Money when the next day begins", note), "money ($)", [](const DayRow& d) {
-        return d.moneyAfter;
-    }).draw(figure.cr(), figure.whole());
+    const auto money = [](const DayRow& d) { return d.moneyAfter; };
+    Chart whole = chartOf(runs, titled("Money when the next day begins", note), "money ($)", money);
+    Chart usual = chartOf(runs, titled("The same, up to the usual amounts", note), "money ($)", money);
+    const Ticks ticks = niceTicks(0, usualTop(runs, money), kMoneyTicks);
+    usual.setYTicks(ticks, ticks.low, ticks.high);
+    whole.draw(figure.cr(), topHalf(figure));
+    usual.draw(figure.cr(), bottomHalf(figure));
 }
 
 void drawIncomePlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure) {
@@ -55,17 +88,14 @@ void drawLevelPlot(const std::vector<BalanceRun>& runs, const std::string& note,
 }
 
 void drawServedLostPlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure) {
-    const Box whole = figure.whole();
-    const Box top{whole.x, whole.y, whole.width, whole.height / 2};
-    const Box bottom{whole.x, whole.y + whole.height / 2, whole.width, whole.height / 2};
     Chart served = chartOf(runs, titled("Customers served each day", note), "served",
                            [](const DayRow& d) { return d.served; });
     Chart lost = chartOf(runs, titled("Customers lost each day", note), "lost",
                          [](const DayRow& d) { return d.lost; });
     served.setWholeY();
     lost.setWholeY();
-    served.draw(figure.cr(), top);
-    lost.draw(figure.cr(), bottom);
+    served.draw(figure.cr(), topHalf(figure));
+    lost.draw(figure.cr(), bottomHalf(figure));
 }
 
 } // namespace balance_plot

@@ -14,6 +14,7 @@ inline constexpr int kPlotWidth = 1200;
 inline constexpr int kPlotHeight = 600;
 
 // `note` is added to every title (e.g. which tables the runs played), empty for none.
+// Two panels: the whole range on top, below it the amounts of nine days in ten.
 void drawMoneyPlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure);
 void drawIncomePlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure);
 void drawLevelPlot(const std::vector<BalanceRun>& runs, const std::string& note, Figure& figure);

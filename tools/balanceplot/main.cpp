@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "selvarine_balance_plot: %s\n", error.what());
+        balance_plot::releaseFontCaches();
         return kRunError;
     }
+    balance_plot::releaseFontCaches();
     return 0;
 }

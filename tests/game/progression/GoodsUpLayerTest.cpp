@@ -94,9 +94,10 @@ TEST_F(Upgrades, NineteenDecorationLevelsAreNotEnoughAndTheTwentiethOpensTheLeve
     // The decorations tab, then the street sign from 2 to 3.
     harness().tapNode(up->tabSprite(Kind::UpGoods_Decorate));
     EXPECT_EQ(up->currentTab(), Kind::UpGoods_Decorate);
+    const int cost = DataGoodsInfo.DecorUpCost[2]; // the shipped table's price of level 3
     harness().tapNode(up->card(Kind::UpGoods_Decorate, 2).UpButton);
     EXPECT_EQ(SceneGoodsInfoData.DecorLevel[2], 3);
-    EXPECT_EQ(savedInt(SaveKeys::kGameMoneyValue), 1000 - 430);
+    EXPECT_EQ(savedInt(SaveKeys::kGameMoneyValue), 1000 - cost);
     EXPECT_EQ(savedInt(key("Int_Scene_%d_Decor_%d_Level", 2).c_str()), 3);
     harness().advance(0.3f);
     EXPECT_EQ(up->restaurantPercent()->getString(), "100%");

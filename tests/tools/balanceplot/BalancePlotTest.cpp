@@ -15,6 +15,13 @@ using namespace balance_plot;
 
 namespace {
 
+// The fonts the charts drew with are kept for the process; they go when the tests are done.
+class FontCaches : public ::testing::Environment {
+public:
+    void TearDown() override { releaseFontCaches(); }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+
 const std::string kFixture = std::string(SELVARINE_TEST_DATA) + "/balance/three-days.csv";
 
 std::string withHeader(const std::string& rows) {
