@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kNoId = TextTables::kNoId;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeftMiddle{0, 0.5f};
 
 // The panel and its frame.
 constexpr const char* kPanelFrame = "SceneHome/GoodsUpLayer/GoodsLayer.png";
