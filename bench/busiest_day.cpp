@@ -35,6 +35,7 @@
 #include "floor/SceneGame.h"
 #include "floor/SceneGameStatus.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "player/TopLayer.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
 #include "support/SaveSetup.h"
@@ -129,16 +130,6 @@ constexpr int kGruelPile = 3; // a topping of the gruel pot
 
 // ---- The scene ---------------------------------------------------------------------------------
 
-template <typename T> T* runningLayer() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene || Director::getInstance()->isTransitioning())
-        return nullptr;
-    for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
-
 void writeSave() {
     UserDefault& store = UserDefault::getInstance();
     testing_support::WriteReturningPlayer(store, kDay);
@@ -161,12 +152,12 @@ public:
 
     // From the home screen to a day with three customers ordering and three pots on the stove.
     bool start() {
-        if (!harness_.advanceUntil([] { return runningLayer<SceneLoadingData>() != nullptr; }, 20))
+        if (!harness_.advanceUntil([] { return topLayer<SceneLoadingData>() != nullptr; }, 20))
             return fail("the home screen did not come");
-        harness_.tapNode(runningLayer<SceneLoadingData>()->startButton());
-        if (!harness_.advanceUntil([] { return runningLayer<SceneGame>() != nullptr; }, 10))
+        harness_.tapNode(topLayer<SceneLoadingData>()->startButton());
+        if (!harness_.advanceUntil([] { return topLayer<SceneGame>() != nullptr; }, 10))
             return fail("the start button did not open the day");
-        day_ = runningLayer<SceneGame>();
+        day_ = topLayer<SceneGame>();
         kitchen_ = day_->KitchenLayer;
         // The day goes on while it is measured: its clock never runs out.
         day_->StatusBar->unschedule(SceneGameStatus::kClockKey);

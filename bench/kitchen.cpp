@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "floor/SceneGame.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "player/TopLayer.h"
 #include "support/Harness.h"
 #include "support/RenderCapture.h"
 #include "support/SaveSandbox.h"
@@ -46,11 +47,11 @@ public:
         application_ = std::make_unique<GameApplication>();
         application_->initContextAttributes();
         application_->applicationDidFinishLaunching();
-        harness_->advanceUntil([] { return runningLayer<SceneLoadingData>() != nullptr; }, 10);
+        harness_->advanceUntil([] { return topLayer<SceneLoadingData>() != nullptr; }, 10);
         setDay();
         Director::getInstance()->replaceScene(SceneGame::scene());
-        harness_->advanceUntil([] { return runningLayer<SceneGame>() != nullptr; }, 2);
-        SceneGame* day = runningLayer<SceneGame>();
+        harness_->advanceUntil([] { return topLayer<SceneGame>() != nullptr; }, 2);
+        SceneGame* day = topLayer<SceneGame>();
         kitchen_ = day ? day->KitchenLayer : nullptr;
         if (kitchen_)
             startEverything();
@@ -69,15 +70,6 @@ public:
     GameScene_0_Rice& kitchen() { return *kitchen_; }
 
 private:
-    template <typename T> static T* runningLayer() {
-        Scene* scene = Director::getInstance()->getRunningScene();
-        if (!scene || Director::getInstance()->isTransitioning())
-            return nullptr;
-        for (Node* child : scene->getChildren())
-            if (T* layer = dynamic_cast<T*>(child))
-                return layer;
-        return nullptr;
-    }
     static void setDay() {
         DataStructGameScene.DayNum = 5;
         DataGoodsInfo.RestaurantLevel = 2;

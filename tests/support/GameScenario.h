@@ -22,6 +22,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "player/TopLayer.h"
 #include "support/GameSession.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
@@ -69,15 +70,7 @@ protected:
     const testing_support::SaveSandbox& save() const { return save_; }
 
     // The top layer of the running scene when it is a T (not while a transition runs).
-    template <typename T> T* runningLayer() const {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || engine::Director::getInstance()->isTransitioning())
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (T* layer = dynamic_cast<T*>(child))
-                return layer;
-        return nullptr;
-    }
+    template <typename T> T* runningLayer() const { return topLayer<T>(); }
     // Steps frames until the running scene is a T layer; false when maxSeconds pass first.
     template <typename T> bool advanceUntilLayer(float maxSeconds) {
         return harness().advanceUntil([this] { return runningLayer<T>() != nullptr; }, maxSeconds);
