@@ -168,14 +168,8 @@ void Label::dropLetterNodes() {
 
 void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int outline, Vec2 shift,
                        Color4B color) {
-    // Glyphs of one atlas page go out together; a page change starts a new batch.
-    const Texture* page = nullptr;
-    auto flush = [&] {
-        list.addTriangles(page, blend_, scratchVertices_.data(), scratchVertices_.size(),
-                          scratchIndices_.data(), scratchIndices_.size());
-        scratchVertices_.clear();
-        scratchIndices_.clear();
-    };
+    // Each glyph goes straight into the list, which merges neighbours of one atlas page into
+    // one batch: no buffer of the label's own, so a new label costs no allocation to draw.
     const Vec2 origin = shift + Vec2(float(outlineWidth_), float(outlineWidth_));
     for (const PlacedGlyph& placed : layout_.glyphs) {
         const uint8_t letterAlpha = letterOpacity(placed.letter);
@@ -184,23 +178,16 @@ void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int o
         const GlyphImage& image = font_->glyphImage(placed.glyph, outline);
         if (!image.atlas)
             continue;
-        if (image.atlas != page && !scratchVertices_.empty())
-            flush();
-        page = image.atlas;
         const float x0 = origin.x + placed.pen.x + image.left, y1 = origin.y + placed.pen.y + image.top;
         const float x1 = x0 + image.width, y0 = y1 - image.height;
         const Rect& uv = image.texCoords;
         const Color4B c(color.r, color.g, color.b, scaled(color.a, letterAlpha));
-        const int base = int(scratchVertices_.size());
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y0)), c, Vec2(uv.minX(), uv.maxY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y0)), c, Vec2(uv.maxX(), uv.maxY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x0, y1)), c, Vec2(uv.minX(), uv.minY())});
-        scratchVertices_.push_back({nodeToWorld.apply(Vec2(x1, y1)), c, Vec2(uv.maxX(), uv.minY())});
-        scratchIndices_.insert(scratchIndices_.end(),
-                               {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+        const DrawVertex corners[4] = {{nodeToWorld.apply(Vec2(x0, y0)), c, Vec2(uv.minX(), uv.maxY())},
+                                       {nodeToWorld.apply(Vec2(x1, y0)), c, Vec2(uv.maxX(), uv.maxY())},
+                                       {nodeToWorld.apply(Vec2(x0, y1)), c, Vec2(uv.minX(), uv.minY())},
+                                       {nodeToWorld.apply(Vec2(x1, y1)), c, Vec2(uv.maxX(), uv.minY())}};
+        list.addQuad(image.atlas, blend_, corners);
     }
-    if (!scratchVertices_.empty())
-        flush();
 }
 
 void Label::draw(DrawList& list, const AffineTransform& nodeToWorld) {

@@ -106,8 +106,6 @@ private:
     Color4B shadowColor_{0, 0, 0, 255};
     Size shadowOffset_;
     BlendFunc blend_ = BlendFunc::ALPHA;
-    std::vector<DrawVertex> scratchVertices_;
-    std::vector<int> scratchIndices_;
 };
 
 } // namespace engine

@@ -1,10 +1,17 @@
 // Shows part of a sprite by a percentage: radial (a sweep around the midpoint starting at
 // twelve o'clock, clockwise unless reversed) or bar (the picture grows from the midpoint along
 // the axes whose change rate is 1; an axis with rate 0 is always whole).
+//
+// The shown part's triangles are kept in node space and built again only when what shapes them
+// changes (percentage, type, direction, midpoint, rates, size, the sprite's picture); colour and
+// transform are applied at each draw. The shape's buffers are sized once for the largest shape
+// and drawing works on the stack, so a running timer costs no heap allocation per frame.
 #pragma once
 
 #include "engine/action/ProgressActions.h"
 #include "engine/scene/Sprite.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -39,8 +46,19 @@ protected:
     template <typename T, typename... Args> friend T* makeAutoreleased(Args&&...);
 
 private:
-    // The shown part as convex polygons in node space.
-    std::vector<std::vector<Vec2>> shownPolygons() const;
+    // What the shown part's shape depends on.
+    struct ShapeKey {
+        float percentage = -1;
+        Type type = Type::Radial;
+        bool reverse = false;
+        Vec2 midpoint, barChangeRate;
+        Size size;
+        DrawVertex picture[4] = {};
+        bool operator==(const ShapeKey& other) const;
+    };
+    ShapeKey currentShapeKey(const DrawVertex (&picture)[4]) const;
+    // Triangles of the shown part in node space, with texture coordinates (colour unset).
+    void buildShape(const DrawVertex (&picture)[4]);
 
     RefPtr<Sprite> sprite_;
     Type type_ = Type::Radial;
@@ -48,6 +66,10 @@ private:
     bool reverse_ = false;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
+    ShapeKey shapeKey_;
+    bool shapeBuilt_ = false;
+    std::vector<DrawVertex> shape_;
+    std::vector<int> shapeIndices_;
 };
 
 } // namespace engine

@@ -349,8 +349,10 @@ bool SceneGame::FloorEmpty() const {
                        [](const PeopleClass* c) { return !c || c->IsFree; });
 }
 
+// The books close once the last payment has landed: money arriving after the results were
+// built would be in neither their table nor the save.
 void SceneGame::CloseDayIfFloorEmpty() {
-    if (DayEnd && !GameOverBegin && FloorEmpty())
+    if (DayEnd && !GameOverBegin && FloorEmpty() && (!StatusBar || StatusBar->CoinsInFlight() == 0))
         CloseDay();
 }
 

@@ -86,7 +86,8 @@ public:
     bool GetPlayPeopleSound();
     void DeletePeople(int slot, int place);
     void DeletePeopleNeedNode(int slot);
-    // Once the clock has run out: closes the day when no customer is left on the floor.
+    // Once the clock has run out: closes the day when no customer is left on the floor and the
+    // coins of every payment have landed.
     void CloseDayIfFloorEmpty();
 
     // Serving.

@@ -339,6 +339,13 @@ void SceneGameStatus::AddMoney(int amount) {
     UpDataMoneyNum();
 }
 
+void SceneGameStatus::CoinsLanded(int amount) {
+    AddMoney(amount);
+    --CoinsFlying;
+    if (Game)
+        Game->CloseDayIfFloorEmpty();
+}
+
 void SceneGameStatus::AddMoneyProBar(int money, const Vec2& position, int place) {
     if (money < 1)
         return;
@@ -351,6 +358,7 @@ void SceneGameStatus::AddMoneyProBar(int money, const Vec2& position, int place)
         AddMoney(amount); // the coins cannot be shown; the money still arrives
         return;
     }
+    ++CoinsFlying;
     addChild(land, kCoinNodeZOrder);
     land->setScale(kLandScale);
     GameControl::StudioNodePlay(kMoneyLandNode, land, "show");
@@ -376,7 +384,7 @@ void SceneGameStatus::LandCoins(Node* landNode, int amount, const Vec2& position
     if (!move) {
         if (pop)
             pop->removeFromParent();
-        AddMoney(amount);
+        CoinsLanded(amount);
         return;
     }
     addChild(move);
@@ -406,7 +414,7 @@ void SceneGameStatus::FlyCoins(Node* moveNode, Node* popNode, int amount, const 
                 pop->removeFromParent();
             n->removeFromParent();
             NeedLogoShowAct();
-            AddMoney(amount);
+            CoinsLanded(amount);
         })));
 }
 

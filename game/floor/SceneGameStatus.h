@@ -51,6 +51,9 @@ public:
     void ComboAddShow();
     void ComboFoodTextShow(const engine::Vec2& position);
     void AddMoneyProBar(int money, const engine::Vec2& position, int place);
+    // Payments whose coins are still on their way to the money display: the day closes its
+    // books only after they have landed.
+    int CoinsInFlight() const { return CoinsFlying; }
     void NeedLogoShowAct();
     void PauseGameButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
@@ -82,4 +85,8 @@ private:
                    const engine::Vec2& start);
     void FlyCoins(engine::Node* moveNode, engine::Node* popNode, int amount, const engine::Vec2& position);
     void AddMoney(int amount);
+    // A payment's coins have arrived: the money counts, and the day may close now.
+    void CoinsLanded(int amount);
+
+    int CoinsFlying = 0;
 };

@@ -87,7 +87,6 @@ constexpr const char* kGreenButton = "PublicRes/Btn_Green_Com.png";
 constexpr const char* kBlueButton = "PublicRes/Btn_Blue_Com.png";
 constexpr const char* kRedButton = "PublicRes/Btn_Red_Com.png";
 constexpr const char* kYellowButton = "PublicRes/Btn_Yellow_Com.png";
-constexpr const char* kMovieLogo = "PublicRes/Movie_Logo.png";
 constexpr Vec2 kMovieLogoPosition{73, 64};
 constexpr Vec2 kVideoTextPosition{173, 64};
 constexpr const char* kAmountFont = "Fonts_Sea";

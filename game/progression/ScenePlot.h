@@ -39,6 +39,8 @@ public:
     static constexpr int kOldManLineIndex = 100;
     // Stories whose day effect comes with a refused demand; the others' with an accepted one.
     static constexpr int kRefusedEffectStories[2] = {4, 7};
+    // The icon on an ending choice that plays a rewarded video.
+    static constexpr const char* kMovieLogo = "PublicRes/Movie_Logo.png";
 
     static engine::Scene* scene();
     static ScenePlot* create();

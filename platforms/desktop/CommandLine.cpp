@@ -94,8 +94,8 @@ std::string commandLineHelp() {
            "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
            "  --host-delay MS      the simulated host answers after MS milliseconds (default 1500)\n"
-           "  --autoplay POLICY    headless: a scripted player (good or careless) plays from the home\n"
-           "                       screen's start button to the day's results, then the run ends\n"
+           "  --autoplay POLICY    headless: a scripted player (good, average or careless) plays from the\n"
+           "                       home screen's start button to the day's results, then the run ends\n"
            "  --help               show this text\n";
 }
 
@@ -166,8 +166,8 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
                 return fail("expects WIDTHxHEIGHT in pixels, e.g. 1920x1080");
             o.frameSizeGiven = true;
         } else if (name == "--autoplay") {
-            if (value != "good" && value != "careless")
-                return fail("expects good or careless");
+            if (value != "good" && value != "average" && value != "careless")
+                return fail("expects good, average or careless");
             o.autoplay = value;
         } else if (value.empty()) {
             return fail("needs a value");

@@ -27,7 +27,7 @@ struct DriverOptions {
     std::optional<unsigned> seed; // the C library's random generator, after start-up
     std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
     int hostDelayMs = 1500;             // how long the simulated host takes to answer
-    std::string autoplay;         // "good" or "careless": a scripted player plays (headless)
+    std::string autoplay;         // "good", "average" or "careless": a scripted player plays (headless)
 };
 
 struct CommandLineResult {

@@ -65,6 +65,13 @@ void reportAutoplay(const ScriptedPlayer& player, uint64_t frames, std::chrono::
                  seconds > 0 ? frames / seconds : 0.0, seconds > 0 ? gameSeconds / seconds : 0.0);
 }
 
+// The command line has already refused any other name.
+ScriptedPlayer::Policy autoplayPolicy(const std::string& name) {
+    if (name == "good")
+        return ScriptedPlayer::Policy::Good;
+    return name == "average" ? ScriptedPlayer::Policy::Average : ScriptedPlayer::Policy::Careless;
+}
+
 int runHeadlessGame(const DriverOptions& options) {
     auto renderer =
         engine::SdlRenderer::createSoftware(int(options.frameSize.width), int(options.frameSize.height));
@@ -78,9 +85,7 @@ int runHeadlessGame(const DriverOptions& options) {
     std::unique_ptr<ScriptedPlayer> player;
     uint64_t frames = 0;
     if (!options.autoplay.empty()) {
-        player = std::make_unique<ScriptedPlayer>(
-            options.autoplay == "good" ? ScriptedPlayer::Policy::Good : ScriptedPlayer::Policy::Careless,
-            options.seed.value_or(1));
+        player = std::make_unique<ScriptedPlayer>(autoplayPolicy(options.autoplay), options.seed.value_or(1));
         hooks.beforeFrame = [&player, &frames] {
             player->beforeFrame();
             ++frames;

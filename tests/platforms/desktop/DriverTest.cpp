@@ -56,6 +56,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_TRUE(parse({"--frame-stats"}).options.frameStats);
     EXPECT_NE(commandLineHelp().find("--dump-tree FILE"), std::string::npos);
+    for (const char* policy : {"good", "average", "careless"})
+        EXPECT_EQ(parse({"--autoplay", policy}).options.autoplay, policy);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -74,6 +76,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {"--host", "maybe"},
         {"--host-delay", "-5"},
         {"--host-delay", "60001"},
+        {"--autoplay", "expert"},
     };
     for (const auto& args : bad) {
         CommandLineResult r = parse(args);

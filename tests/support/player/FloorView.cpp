@@ -4,6 +4,7 @@
 #include "floor/PeopleNeedFood.h"
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
+#include "floor/SceneGameStatus.h"
 #include "kitchen/GameScene_0_Rice.h"
 
 using namespace engine;
@@ -29,6 +30,15 @@ PlaceView place(const Node* touch, int state, int count, int dish) {
 
 PlaceView station(const GoodsInfoStruct& g) {
     return place(g.MainTouch, g.CookState, g.Count, g.Dish);
+}
+
+// The node's bounding box in world space.
+Rect onScreen(const Node* node) {
+    if (!node)
+        return {};
+    const Rect box = node->getBoundingBox();
+    const Node* parent = node->getParent();
+    return {parent ? parent->convertToWorldSpace(box.origin) : box.origin, box.size};
 }
 
 std::vector<OrderView> readOrders(const SceneGame& game) {
@@ -93,6 +103,8 @@ FloorView FloorView::read(const SceneGame& game) {
     view.orders = readOrders(game);
     view.trashTaps = PublicDataBase.TrashTapNum;
     view.dayOver = game.DayEnd;
+    if (game.StatusBar)
+        view.pauseButton = onScreen(game.StatusBar->PauseButton);
     if (const GameScene_0_Rice* kitchen = game.KitchenLayer) {
         readRiceSide(*kitchen, view.kitchen);
         readVesselSide(*kitchen, view.kitchen);

@@ -44,6 +44,7 @@ struct FloorView {
     KitchenView kitchen;
     int trashTaps = 2; // taps that throw food away
     bool dayOver = false;
+    engine::Rect pauseButton; // on the screen: a tap there opens the pause window
 
     // The view of the day scene as it stands.
     static FloorView read(const SceneGame& game);

@@ -1,5 +1,7 @@
 #include "player/ScriptedPlayer.h"
 
+#include "player/TopLayer.h"
+
 #include "app/GameCgScene.h"
 #include "app/SceneLoadingData.h"
 #include "engine/runtime/Director.h"
@@ -15,20 +17,18 @@ namespace {
 
 constexpr int kFinger = 1;
 
-template <typename T> T* topLayer() {
-    Director* director = Director::getInstance();
-    Scene* scene = director->getRunningScene();
-    if (!scene || director->isTransitioning())
-        return nullptr;
-    for (Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
-
 Vec2 centreOnScreen(const Node* node) {
     const Size& size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+// A choice that plays a video carries the video icon.
+bool playsVideo(const ui::Button& choice) {
+    for (const Node* child : choice.getChildren())
+        if (const auto* icon = dynamic_cast<const Sprite*>(child);
+            icon && icon->getPictureName() == ScenePlot::kMovieLogo)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -60,16 +60,17 @@ void ScriptedPlayer::onCutscene() {
     tap(Vec2(screen.width / 2, screen.height / 2));
 }
 
+// Once per showing of the home screen: a home screen shown again (a day left through the pause
+// window) may stand at the address of the old one, so the showing is told by the scene change.
 void ScriptedPlayer::onHome(SceneLoadingData& home) {
-    if (startedFrom_ == &home || !home.startButton())
+    const uint64_t showing = Director::getInstance()->getSceneChangeCount();
+    if (startedAt_ == showing || !home.startButton() || !home.startButton()->isVisible())
         return;
-    startedFrom_ = &home;
+    startedAt_ = showing;
     tap(centreOnScreen(home.startButton()));
 }
 
-// A person reads each line, taps on, and picks an ending: the first choice, and when that does
-// not end the story (a demand the money does not cover, a button still springing in) the last
-// one, which declines, then the first again.
+// A person reads each line, taps on, and picks an ending (see StoryEnding).
 void ScriptedPlayer::onStory(ScenePlot& story) {
     if (story_ != &story) {
         story_ = &story;
@@ -80,18 +81,31 @@ void ScriptedPlayer::onStory(ScenePlot& story) {
         return;
     std::vector<ui::Button*> choices;
     for (ui::Button* button : story.EndButton)
-        if (button && button->isVisible() && button->isEnabled())
+        if (button && button->isVisible() && button->isEnabled() && !playsVideo(*button))
             choices.push_back(button);
     if (!choices.empty())
-        tap(centreOnScreen(storyChoices_++ % 2 == 0 ? choices.front() : choices.back()));
+        tap(centreOnScreen(pickEnding(story, choices)));
     else if (story.ChatNode)
         tap(centreOnScreen(story.ChatNode));
+}
+
+ui::Button* ScriptedPlayer::pickEnding(const ScenePlot& story, const std::vector<ui::Button*>& choices) {
+    switch (storyEnding_) {
+    case StoryEnding::Last:
+        return choices.back();
+    case StoryEnding::Thrifty:
+        return story.Chapter.EndKindValue == PlotChapter::End_Demand ? choices.back() : choices.front();
+    case StoryEnding::First:
+        break;
+    }
+    return storyChoices_++ % 2 == 0 ? choices.front() : choices.back();
 }
 
 void ScriptedPlayer::onDay(const SceneGame& day) {
     if (day_ != &day) {
         day_ = &day;
         good_ = GoodPolicy();
+        average_ = AveragePolicy();
         seriesLeft_ = 0;
         ++daysPlayed_;
     }
@@ -106,6 +120,13 @@ void ScriptedPlayer::onDay(const SceneGame& day) {
         return;
     }
     const FloorView view = FloorView::read(day);
+    if (policy_ == Policy::Average) {
+        const AveragePolicy::Look look = average_.next(view, random_);
+        if (look.tap)
+            tap(*look.tap);
+        wait_ = look.framesToNextLook - 1;
+        return;
+    }
     wait_ = kFramesPerTap - 1;
     if (policy_ == Policy::Careless) {
         tap(carelessPoint(view));
@@ -135,12 +156,17 @@ Vec2 ScriptedPlayer::carelessPoint(const FloorView& view) {
         for (const PlaceView* p : {&k.shelf[i], &k.stove[i], &k.vessels[i]})
             if (p->exists)
                 places.push_back(p->at);
-    // Now and then anywhere on the screen.
+    // Now and then anywhere on the screen, but not on the pause button: even a careless player
+    // does not leave the day (and its pause window would take every later tap).
     const Size screen = Director::getInstance()->getVisibleSize();
-    if (places.empty() || random_() % 5 == 0)
-        return Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
-                    std::uniform_real_distribution<float>(0, screen.height)(random_));
-    return places[random_() % places.size()];
+    if (!places.empty() && random_() % 5 != 0)
+        return places[random_() % places.size()];
+    Vec2 at;
+    do {
+        at = Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
+                  std::uniform_real_distribution<float>(0, screen.height)(random_));
+    } while (view.pauseButton.containsPoint(at));
+    return at;
 }
 
 void ScriptedPlayer::tap(const Vec2& at) {

@@ -1,0 +1,42 @@
+#include "DayTally.h"
+
+#include "floor/PeopleNeedFood.h"
+#include "kitchen/DishCatalogue.h"
+
+#include <algorithm>
+
+void DayTally::observe(const SceneGame& day) {
+    for (int slot = 0; slot < SceneGame::kSlotCount; ++slot) {
+        Bubble& bubble = bubbles_[slot];
+        const PeopleNeedFood* order = day.PeopleNeed[slot];
+        if (order != bubble.order) {
+            orderLeft(bubble);
+            bubble = Bubble{order};
+        }
+        if (order && order->NeedMenu)
+            readLines(bubble, *order->NeedMenu);
+    }
+}
+
+// A line that held a dish and holds none now was served.
+void DayTally::readLines(Bubble& bubble, const PeopleNeedMenu& menu) {
+    for (int line = 0; line < PeopleNeedMenu::kLineCount; ++line) {
+        const int now = menu.FoodId[line];
+        const int before = bubble.open[line];
+        if (bubble.menuSeen && before >= 0 && now < 0) {
+            const int kind = DishCatalogue::OrderKind(before);
+            if (kind >= 0 && kind < static_cast<int>(counts_.dishes.size()))
+                ++counts_.dishes[kind];
+        }
+        bubble.open[line] = now;
+    }
+    bubble.menuSeen = true;
+}
+
+void DayTally::orderLeft(const Bubble& bubble) {
+    if (!bubble.order || !bubble.menuSeen)
+        return;
+    const bool anyOpen =
+        std::any_of(bubble.open.begin(), bubble.open.end(), [](int dish) { return dish >= 0; });
+    ++(anyOpen ? counts_.lost : counts_.served);
+}
