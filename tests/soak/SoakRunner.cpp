@@ -18,6 +18,7 @@
 #include "engine/scene/LiveNodes.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
+#include "floor/TeacheScene.h"
 #include "kitchen/FoodsMenuHintLayer.h"
 #include "progression/GoodsUpLayer.h"
 #include "progression/HomeSettingLayer.h"
@@ -37,8 +38,8 @@ constexpr int64_t kMicrosPerSecond = 1000000;
 constexpr int kFramesPerSecond = 60;
 // Screen sizes a phone or tablet may have; each launch takes one.
 constexpr Size kFrameSizes[] = {{1920, 1080}, {2048, 1536}, {2340, 1080}, {1280, 720}, {2160, 1080}};
-// The tutorial days want the good player: the tutorial waits for its steps.
-constexpr int kLastTutorialDay = 3;
+// After the tutorial (which waits for its steps, so it wants the good player), one day in this
+// many is played carelessly.
 constexpr int kCarelessDayOneIn = 3;
 // The monkey's bursts: how often one starts, how long it lasts, the pace of its actions.
 constexpr int kBurstOneIn = 900;
@@ -356,7 +357,7 @@ void SoakRunner::newPlayer() {
 }
 
 void SoakRunner::onNewDay(int day) {
-    policy_ = day > kLastTutorialDay && roll(kCarelessDayOneIn) ? ScriptedPlayer::Policy::Careless
+    policy_ = day > TeacheScene::kLastDay && roll(kCarelessDayOneIn) ? ScriptedPlayer::Policy::Careless
                                                                 : ScriptedPlayer::Policy::Good;
     dayFrames_ = 0;
     planRestart();
