@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "player/TopLayer.h"
 #include "progression/GoodsUpLayer.h"
 
 namespace Screens {
@@ -21,16 +22,7 @@ inline constexpr int kUpgradeCardsInView =
 inline constexpr engine::Vec2 kOutsideEveryWindow{2, 2};
 
 // The top layer of the running scene when it is a T (not while a transition runs).
-template <typename T> T* top() {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
-    if (!scene || director->isTransitioning())
-        return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (T* layer = dynamic_cast<T*>(child))
-            return layer;
-    return nullptr;
-}
+template <typename T> T* top() { return topLayer<T>(); }
 
 // The first T below root, depth first, root included.
 template <typename T> T* find(engine::Node* root) {
