@@ -3,6 +3,7 @@
 // field is quoted.
 #pragma once
 
+#include "BalanceCsvHeader.h"
 #include "DayRecord.h"
 
 #include <fstream>
@@ -10,10 +11,7 @@
 
 class CsvWriter {
 public:
-    static constexpr const char* kHeader =
-        "day,story,money_before,story_money,income,trash_loss,leave_loss,money_after_day,spent,money_after,"
-        "served,lost,dishes_rice,dishes_gruel,dishes_bamboo,dishes_drinks,dishes_dessert,restaurant_level,"
-        "levels_bought,bought,game_seconds,wall_seconds,rss_kb";
+    static constexpr const char* kHeader = kBalanceCsvHeader;
 
     // The row of a record, without the line end.
     static std::string row(const DayRecord& record);

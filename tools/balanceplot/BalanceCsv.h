@@ -3,16 +3,15 @@
 // file, the line and the column.
 #pragma once
 
+#include "tools/balance/BalanceCsvHeader.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace balance_plot {
 
-inline constexpr const char* kBalanceCsvHeader =
-    "day,story,money_before,story_money,income,trash_loss,leave_loss,money_after_day,spent,money_after,"
-    "served,lost,dishes_rice,dishes_gruel,dishes_bamboo,dishes_drinks,dishes_dessert,restaurant_level,"
-    "levels_bought,bought,game_seconds,wall_seconds,rss_kb";
+using ::kBalanceCsvHeader;
 
 struct DayRow {
     int day = 0;
