@@ -25,9 +25,9 @@
 namespace {
 
 const std::filesystem::path kResources = SELVARINE_TEST_RESOURCES;
-// The manifest is a source: found from this file's place in the source tree.
-const std::filesystem::path kManifest =
-    std::filesystem::path(__FILE__).parent_path() / "../../../assets/pictures";
+// The manifest is a source: found from the tests' data folder in the source tree (this file's
+// own name may be relative to a build folder when a shared compiler cache built it).
+const std::filesystem::path kManifest = std::filesystem::path(SELVARINE_TEST_DATA) / "../../assets/pictures";
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
