@@ -25,8 +25,8 @@
 namespace {
 
 const std::filesystem::path kResources = SELVARINE_TEST_RESOURCES;
-// The manifest is a source: found from the tests' data folder in the source tree (this file's
-// own name may be relative to a build folder when a shared compiler cache built it).
+// The manifest is a source, read from the source tree (not from __FILE__, which a compiler
+// cache or a relative build may give as a relative path).
 const std::filesystem::path kManifest = std::filesystem::path(SELVARINE_TEST_DATA) / "../../assets/pictures";
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
