@@ -69,7 +69,8 @@ protected:
 TEST_F(WindowKeys, EscapeClosesTheSettingsWindow) {
     int before = -1, afterEscape = -1;
     const int status = run(140, [&] {
-        for (const char* sheet : {"PublicRes/PublicResPlist.plist", "SceneHome/SettingLayer/SettingLayerPlist.plist"})
+        for (const char* sheet :
+             {"PublicRes/PublicResPlist.plist", "SceneHome/SettingLayer/SettingLayerPlist.plist"})
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         Scene* scene = Scene::create();
         scene->addChild(HomeSettingLayer::create(false));
