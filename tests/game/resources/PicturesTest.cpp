@@ -25,9 +25,9 @@
 namespace {
 
 const std::filesystem::path kResources = SELVARINE_TEST_RESOURCES;
-// The manifest is a source: found from this file's place in the source tree.
-const std::filesystem::path kManifest =
-    std::filesystem::path(__FILE__).parent_path() / "../../../assets/pictures";
+// The manifest is a source, named by the build (this file's own path may be relative to the
+// build folder, which is not the test's working folder).
+const std::filesystem::path kManifest = SELVARINE_PICTURE_MANIFEST;
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
