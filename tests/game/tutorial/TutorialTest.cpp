@@ -119,9 +119,15 @@ protected:
     // What the kitchen's gated stations hold, to see that a refused touch changed nothing.
     std::vector<int> stations() const {
         GameScene_0_Rice& k = kitchen();
-        std::vector<int> state{k.RiceCooker.CookState, k.RiceCooker.Count,   k.GruelPot.CookState,
-                               k.GruelPot.Count,       k.AssemblyPlate.Dish, k.AssemblyPlate.Holding,
-                               k.PlateHoldsRice,       k.Stove.ItemState[0], k.Stove.ItemState[1]};
+        std::vector<int> state{static_cast<int>(k.RiceCooker.CookState),
+                               k.RiceCooker.Count,
+                               static_cast<int>(k.GruelPot.CookState),
+                               k.GruelPot.Count,
+                               k.AssemblyPlate.Dish,
+                               k.AssemblyPlate.Holding,
+                               k.PlateHoldsRice,
+                               static_cast<int>(k.Stove.ItemState[0]),
+                               static_cast<int>(k.Stove.ItemState[1])};
         for (bool flag : k.AssemblyPlate.ItemFlag)
             state.push_back(flag);
         return state;
