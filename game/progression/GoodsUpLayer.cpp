@@ -19,6 +19,7 @@
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/MoneyAmountText.h"
 #include "ui/TextTables.h"
 
 #include <cstdio>
@@ -512,7 +513,7 @@ void GoodsUpLayer::SetGoodsLevelState(int kind, int id, bool initial) {
     }
     SetGoodsValueText(kind, id);
     if (level < GoodsUpRules::kMaxItemLevel)
-        card.CostLabel->setString("$" + std::to_string(GoodsUpRules::GoodsUpCost(kind, id)));
+        card.CostLabel->setString(MoneyAmountText(GoodsUpRules::GoodsUpCost(kind, id)));
     else
         MaxLevelTextCreate(kind, id);
     if (!initial) {
