@@ -1,6 +1,6 @@
 // Recipes of the screens' own pictures: logo and loading strip, title, story and chat boxes,
 // results, shop, tutorial panels and the menu card.
-#include "game/kitchen/MenuCardLayout.h"
+#include "kitchen/MenuCardLayout.h"
 #include "tools/artgen/RecipeBook.h"
 #include "tools/artgen/Shapes.h"
 
