@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/BackKeyRoute.h"
 #include "app/DayScenes.h"
 #include "app/SceneLoading.h"
 #include "app/StartResources.h"
@@ -8,6 +9,7 @@
 #include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 
@@ -28,6 +30,7 @@ const engine::GlobalReset kReset{engine::ResetStage::Run, "resolution policy and
 } // namespace
 
 GameApplication::~GameApplication() {
+    engine::setBackKeyHandler(nullptr);
     engine::AudioEngine::instance().end();
 }
 
@@ -61,6 +64,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     Utils::initRandomSeed();
     RegisterDayScenes();
+    engine::setBackKeyHandler(BackKeyRoute::Press);
     director->runWithScene(SceneLoading::scene());
     return true;
 }
