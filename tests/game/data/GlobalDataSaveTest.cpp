@@ -3,7 +3,6 @@
 #include "data/GameControl.h"
 #include "data/SaveKeys.h"
 
-#include <iostream>
 #include <sstream>
 
 using namespace SaveKeys;
@@ -248,8 +247,6 @@ TEST_F(GlobalDataSaveTest, ATableWhoseRowsAreNotTheExpectedOnesIsRefusedAndNamed
         GlobalDataSave::InitGameSceneInfoData();
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_TRUE(log.contains("; the table is refused"));
-        for (const std::string& line : log.lines())
-            std::cerr << line << "\n";
         if (std::string(c.file) == GlobalDataSave::kKitchenTable) {
             EXPECT_EQ(DataGoodsInfo.KitsInfo[0].KitsTimeCut, 0);
             EXPECT_FLOAT_EQ(DataGoodsInfo.KitsCookTime[0], 0.0f);
