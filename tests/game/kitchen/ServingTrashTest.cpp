@@ -66,14 +66,19 @@ protected:
             names.merge(pictures(child));
         return names;
     }
+    // Restaurant level 2, trash by three taps, and the stove's first pot of crab gruel burnt.
+    bool burntPotOnStove() {
+        startKitchen(2, 3);
+        crabGruelOnStove();
+        return harness().advanceUntil([this] { return kitchen().Stove.ItemState[0] == CookState::Burnt; },
+                                      20);
+    }
     SceneGame* game_ = nullptr;
 };
 
 TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
-    startKitchen(2, 3);
+    ASSERT_TRUE(burntPotOnStove());
     GameScene_0_Rice& k = kitchen();
-    crabGruelOnStove();
-    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == CookState::Burnt; }, 20));
     SceneGoodsInfoData.MoneyValue = 100;
     const int price = DataStructGameScene.DishPrice[4];
     ASSERT_GT(price, 0);
@@ -93,10 +98,8 @@ TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
 
 // The day's trash loss has no floor of its own but the smallest int: it stops there.
 TEST_F(ServingTrash, TheTrashLossStopsAtTheSmallestInt) {
-    startKitchen(2, 3);
+    ASSERT_TRUE(burntPotOnStove());
     GameScene_0_Rice& k = kitchen();
-    crabGruelOnStove();
-    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == CookState::Burnt; }, 20));
     SceneGoodsInfoData.MoneyValue = 1;
     DataStructGameScene.DayTrashLoss = INT_MIN + 1;
     taps(k.Stove.ItemTouch[0], 3);
