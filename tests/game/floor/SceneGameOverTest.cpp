@@ -161,7 +161,7 @@ TEST_F(Results, TheTotalAndTheDoubleRewardStopAtTheLimits) {
          "$2147483647",
          INT_MAX},
         {"money at the largest amount, a small day", INT_MAX, {40, 0, 0, 0}, "$40", INT_MAX},
-        {"losses at the smallest int", 500, {0, 0, INT_MIN, -5}, "$-2147483648", -1},
+        {"losses at the smallest int", 500, {0, 0, INT_MIN, -5}, "-$2147483648", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
