@@ -7,10 +7,10 @@
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
+#include "engine/base/StringFormat.h"
 #include "host/PurchaseQueue.h"
 
 #include <climits>
-#include <cstdio>
 #include <map>
 
 using engine::StoreEntries;
@@ -34,15 +34,7 @@ struct KeyRule {
 };
 
 std::string format(const char* keyTemplate, int id) {
-    char key[96];
-    std::snprintf(key, sizeof key, keyTemplate, kSceneId, id);
-    return key;
-}
-
-std::string formatOne(const char* keyTemplate, int id) {
-    char key[96];
-    std::snprintf(key, sizeof key, keyTemplate, id);
-    return key;
+    return engine::formatString(keyTemplate, kSceneId, id);
 }
 
 std::map<std::string, KeyRule> buildCatalogue() {
@@ -50,7 +42,8 @@ std::map<std::string, KeyRule> buildCatalogue() {
     std::map<std::string, KeyRule> rules;
     rules[SaveKeys::kGameMoneyValue] = {Kind::Int, 0};
     rules[SaveKeys::kGameTimeDayInt] = {Kind::Int, 1};
-    rules[formatOne(SaveKeys::kGameSceneIdLevel, kSceneId)] = {Kind::Int, 0, kHighestRestaurantLevel};
+    rules[engine::formatString(SaveKeys::kGameSceneIdLevel, kSceneId)] = {Kind::Int, 0,
+                                                                          kHighestRestaurantLevel};
     for (int id = 0; id < kFoodCount; ++id) {
         rules[format(SaveKeys::kIntSceneFoodsLevel, id)] = {Kind::Int, 1, kMaxGoodsLevel};
         rules[format(SaveKeys::kBoolSceneFoodsClear, id)] = {Kind::Bool};
@@ -63,14 +56,14 @@ std::map<std::string, KeyRule> buildCatalogue() {
         rules[format(SaveKeys::kBoolSceneTool, id)] = {Kind::Bool};
     rules[SaveKeys::kIntSettingLanguage] = {Kind::Int, 0, kLanguageCount - 1};
     for (int id = 0; id < kSettingSwitchCount; ++id)
-        rules[formatOne(SaveKeys::kBoolSettingFunction, id)] = {Kind::Bool};
+        rules[engine::formatString(SaveKeys::kBoolSettingFunction, id)] = {Kind::Bool};
     rules[SaveKeys::kIntSaveUpVersionsId] = {Kind::Int, 0, 1};
     rules[SaveKeys::kBoolGamePlayCg] = {Kind::Bool};
     rules[SaveKeys::kBoolTeachMenu] = {Kind::Bool};
     rules[SaveKeys::kSelvarineSaveData] = {Kind::Bool};
     rules[SaveKeys::kIntStoryMainIndex] = {Kind::Int, 0, kMainStories};
     for (int id = 0; id < kStoryCount; ++id)
-        rules[formatOne(SaveKeys::kIntStorySavePlan, id)] = {Kind::Int, 0};
+        rules[engine::formatString(SaveKeys::kIntStorySavePlan, id)] = {Kind::Int, 0};
     rules[SaveKeys::kIntStoryEndIndex] = {Kind::Int, 0};
     rules[SaveKeys::kGameTimeBoolNewDay] = {Kind::Int, 0, kDaysInYear - 1};
     rules[SaveKeys::kAdsInsertDayPlayNum] = {Kind::Int, 0};
@@ -80,7 +73,7 @@ std::map<std::string, KeyRule> buildCatalogue() {
     rules[SaveKeys::kGamePayShopCommodityId] = {Kind::Int, 0, kProductCount - 1};
     rules[SaveKeys::kPaymentIntOwedNum] = {Kind::Int, 0, PurchaseQueue::kCapacity};
     for (int slot = 0; slot < PurchaseQueue::kCapacity; ++slot)
-        rules[formatOne(SaveKeys::kPaymentIntOwedPack, slot)] = {Kind::Int, 0, kProductCount - 1};
+        rules[engine::formatString(SaveKeys::kPaymentIntOwedPack, slot)] = {Kind::Int, 0, kProductCount - 1};
     rules[SaveKeys::kScreenTimeIntSetPeopleKind] = {Kind::Int};
     return rules;
 }
@@ -102,8 +95,8 @@ const char* kindName(StoreEntry::Kind kind) {
 }
 
 void checkTrashPair(const StoreEntries& entries, std::vector<std::string>& problems) {
-    const auto two = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
-    const auto three = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
+    const auto two = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
+    const auto three = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
     if (two != entries.end() && three != entries.end() && two->second.boolValue == three->second.boolValue)
         problems.push_back("the two trash switches are both " +
                            std::string(two->second.boolValue ? "on" : "off"));
