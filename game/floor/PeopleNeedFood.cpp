@@ -1,6 +1,7 @@
 #include "floor/PeopleNeedFood.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "floor/FloatingMoney.h"
@@ -150,7 +151,7 @@ Vec2 PeopleNeedFood::Vec2NeedFoodShort(int dish) {
         status->ComboFoodTextShow(position);
     }
     if (dish >= 0 && dish < kDishArraySize)
-        OrderMoney += DataStructGameScene.DishPrice[dish];
+        OrderMoney = MoneySum::AddTotal(OrderMoney, DataStructGameScene.DishPrice[dish]);
     if (NeedMenu->FoodNum > 0) {
         runAction(Sequence::create(DelayTime::create(kServeSettleDelay),
                                    CallFunc::create([this] { GivePatienceBack(); })));
@@ -192,8 +193,9 @@ void PeopleNeedFood::PeopleLeaveFunc() {
     const Vec2 bubble(world.x + (SceneGame::kFloorWidth - VisibleSize.width) * 0.5f, world.y);
     const int loss = NeedMenu ? NeedMenu->DockFoodsMoney() : 0;
     if (loss > 0) {
-        DataStructGameScene.DayLeaveLoss -= loss;
-        SceneGoodsInfoData.MoneyValue = std::max(0, SceneGoodsInfoData.MoneyValue - loss);
+        DataStructGameScene.DayLeaveLoss =
+            MoneySum::AddTotal(DataStructGameScene.DayLeaveLoss, -int64_t{loss});
+        SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{loss});
         ShowLossText(loss);
         if (Game->StatusBar)
             Game->StatusBar->UpDataMoneyNum();

@@ -1,6 +1,7 @@
 #include "floor/SceneGameStatus.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -318,8 +319,8 @@ void SceneGameStatus::PayComboBonus(int bonus) {
 }
 
 void SceneGameStatus::AddMoney(int amount) {
-    SceneGoodsInfoData.MoneyValue += amount;
-    DataStructGameScene.DayIncome += amount;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, amount);
+    DataStructGameScene.DayIncome = MoneySum::AddTotal(DataStructGameScene.DayIncome, amount);
     UpDataMoneyNum();
 }
 

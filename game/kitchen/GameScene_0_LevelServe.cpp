@@ -3,6 +3,7 @@
 #include "kitchen/GameScene_0_Level.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "floor/FloatingMoney.h"
 #include "floor/SceneGame.h"
@@ -300,8 +301,8 @@ void GameScene_0_Level::TrashDeleteGoodsTrash(const Vec2& point, int type, int i
         FloatingMoney::ShowLoss(OwnerScene, kTrashTextZOrder, OwnerScene->convertToNodeSpace(point), loss,
                                 kLossFontSize);
     // The money never goes below nothing; the day's trash loss counts all of it.
-    SceneGoodsInfoData.MoneyValue = std::max(0, SceneGoodsInfoData.MoneyValue - loss);
-    DataStructGameScene.DayTrashLoss -= loss;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{loss});
+    DataStructGameScene.DayTrashLoss = MoneySum::AddTotal(DataStructGameScene.DayTrashLoss, -int64_t{loss});
     if (OwnerScene && OwnerScene->StatusBar)
         OwnerScene->StatusBar->UpDataMoneyNum();
 }

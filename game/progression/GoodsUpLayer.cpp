@@ -4,6 +4,7 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
+#include "data/MoneySum.h"
 #include "data/SaveKeys.h"
 #include "engine/action/Actions.h"
 #include "engine/base/StringFormat.h"
@@ -613,7 +614,7 @@ bool GoodsUpLayer::SpendMoneyValue(int cost) {
         GameControl::NeedMoreMoneyHintText(true);
         return false;
     }
-    SceneGoodsInfoData.MoneyValue -= cost;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{cost});
     ShowMoney();
     GlobalDataSave::UpDataGameMoneyValue();
     return true;

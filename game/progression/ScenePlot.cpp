@@ -3,6 +3,7 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
+#include "data/MoneySum.h"
 #include "data/SaveKeys.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -27,7 +28,6 @@
 #include "ui/SceneHolding.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -103,11 +103,6 @@ constexpr Vec2 kRightOfThree{747, 24};
 
 std::string storyTable(int story) {
     return kStoryTableFormat + std::to_string(story);
-}
-
-// Money never wraps: a sum beyond the int range is held at its edge.
-int heldSum(long long sum) {
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 void fadeToDay() {
@@ -397,9 +392,8 @@ bool ScenePlot::SpendMoneyValue(int amount) {
         GameControl::NeedMoreMoneyHintText(true);
         return false;
     }
-    SceneGoodsInfoData.MoneyValue = heldSum(sum);
-    DataStructGameScene.DayStoryMoney =
-        heldSum(static_cast<long long>(DataStructGameScene.DayStoryMoney) + amount);
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, amount);
+    DataStructGameScene.DayStoryMoney = MoneySum::AddTotal(DataStructGameScene.DayStoryMoney, amount);
     ShowMoney();
     return true;
 }
@@ -451,7 +445,7 @@ void ScenePlot::AdsSucceedDoubleMoney() {
     if (!InputEnabled || Chapter.EndKindValue != PlotChapter::End_Gift)
         return;
     InputEnabled = false;
-    SpendMoneyValue(heldSum(2LL * Chapter.EndAmount));
+    SpendMoneyValue(MoneySum::AddTotal(Chapter.EndAmount, Chapter.EndAmount));
     GameControl::CreateClearGoodsParticle(this, MoneyLabel, true, Size(0, 0));
     TouchBtnEndFunc(true);
 }
