@@ -25,10 +25,11 @@ const Vec2 kCorner{0, 0};
 const Size kNoOffset{0, 0};
 
 // Foods that decide which stations exist.
-constexpr int kFoodRice = 0, kFoodGruel = 4, kFoodBamboo = 8, kFoodDrink = 9, kFoodMango = 10, kFoodIce = 11,
-              kFoodDessert0 = 12;
-// The food of each topping pile.
-constexpr std::array<int, 6> kPileFood{1, 2, 3, 5, 6, 7};
+using namespace DishCatalogue;
+constexpr int kFoodRice = FoodRice, kFoodGruel = FoodGruelBase, kFoodBamboo = FoodBasket,
+              kFoodDrink = FoodDrink, kFoodMango = FoodMango, kFoodIce = FoodIce,
+              kFoodDessert0 = FoodDessert0;
+constexpr const auto& kPileFood = GameScene_0_Level::kPileFood;
 
 constexpr int kFixtureZOrder = 2;
 constexpr int kStoveTopZOrder = 25;

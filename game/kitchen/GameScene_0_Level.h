@@ -6,9 +6,12 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameSceneCommon.h"
 #include "kitchen/KitchenLayout.h"
 #include "ui/DataScene_0_Rice.h"
+
+#include <array>
 
 class GameScene_0_Level : public DataScene_0_Rice, public GameSceneCommon {
 public:
@@ -17,6 +20,10 @@ public:
     static constexpr int kShelfPlaces = 3;
     static constexpr int kStoveSlots = 3;
     static constexpr int kDessertKinds = 3;
+    // The food on each topping pile.
+    static constexpr std::array<int, kPileCount> kPileFood{
+        DishCatalogue::FoodPineapple, DishCatalogue::FoodRadish, DishCatalogue::FoodPepper,
+        DishCatalogue::FoodCrab,      DishCatalogue::FoodSquid,  DishCatalogue::FoodScallop};
 
     // Appliance ids (the rows of the bar holders).
     enum Appliance {

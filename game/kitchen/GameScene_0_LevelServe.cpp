@@ -7,6 +7,7 @@
 #include "floor/SceneGame.h"
 #include "floor/SceneGameStatus.h"
 #include "host/GameControlHost.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 #include "kitchen/KitchenInput.h"
 #include "kitchen/KitchenPictures.h"
@@ -32,10 +33,7 @@ constexpr float kPotCopyScale = 0.9f;
 constexpr int kDrinksLeafZOrder = 20;
 constexpr int kPlateItems = 3;
 // A burnt bamboo batch costs three single baskets, whatever the batch size.
-constexpr int kSingleBasketDish = 8;
 constexpr int kBurntBasketCount = 3;
-constexpr int kRiceFood = 0;
-constexpr int kGruelFood = 4;
 
 constexpr const char* kLossFont = "Fonts_Sea";
 constexpr int kLossFontSize = 30;
@@ -49,7 +47,7 @@ bool HasCooked(CookState state) {
 }
 
 int dishPrice(int dish) {
-    return dish >= 0 && dish <= GameFoodMenuMoveCom::kLastDish ? DataStructGameScene.DishPrice[dish] : 0;
+    return DishCatalogue::Find(dish) ? DataStructGameScene.DishPrice[dish] : 0;
 }
 
 // A point of the table in the coordinates of another node.
@@ -276,13 +274,14 @@ int GameScene_0_Level::TrashLoss(int type, int index) const {
     switch (type) {
     case TableAssemblyPlate: {
         // The base food on top of the dish price (which already holds it), as the menu card says.
-        const int base = DataGoodsInfo.FoodsPrice[PlateHoldsRice ? kRiceFood : kGruelFood];
+        const int base =
+            DataGoodsInfo.FoodsPrice[PlateHoldsRice ? DishCatalogue::FoodRice : DishCatalogue::FoodGruelBase];
         return base + (AssemblyPlate.Dish != -1 ? dishPrice(AssemblyPlate.Dish) : 0);
     }
     case TableStove:
         return slot ? dishPrice(Stove.ItemDish[index]) : 0;
     case TableBambooOven:
-        return dishPrice(kSingleBasketDish) * kBurntBasketCount;
+        return dishPrice(DishCatalogue::BambooDish(1)) * kBurntBasketCount;
     case TableBambooPlate:
         return dishPrice(BambooPlate.Dish);
     case TableDrinksPlate:

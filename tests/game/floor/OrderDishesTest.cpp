@@ -1,6 +1,8 @@
 // Which dishes can be ordered today, how the dish of a new order line is drawn, and the
 // pictures the bubbles show.
 #include "FloorScenario.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ protected:
                 SceneGoodsInfoData.NeedMenuId[kind] + SceneGoodsInfoData.NeedMenuIdNum[kind]};
     }
     // The order kind of a dish id.
-    static int kindOf(int dish) { return dish < 4 ? 0 : dish < 8 ? 1 : dish < 11 ? 2 : dish < 15 ? 3 : 4; }
+    static int kindOf(int dish) { return DishCatalogue::OrderKind(dish); }
     static std::vector<int> drawnKinds(int count) {
         std::vector<int> kinds;
         for (int i = 0; i < count; ++i)
@@ -129,14 +131,26 @@ TEST_F(DishPictures, EveryDishHasItsPictureWithItsParts) {
         EXPECT_EQ(picture->getChildrenCount(), c.parts);
         EXPECT_EQ(picture->getParent(), nullptr);
     }
-    for (int dish = 0; dish <= GameFoodMenuMoveCom::kLastDish; ++dish)
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish)
         EXPECT_NE(engine::RefPtr<engine::Sprite>(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish)), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(34), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(-1), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::HouseMenuFoodSprite(1, 0), nullptr);
-    int kinds[3];
-    EXPECT_EQ(GameFoodMenuMoveCom::DessertPieces(28, kinds), 3);
-    EXPECT_EQ((std::vector<int>{kinds, kinds + 3}), (std::vector<int>{0, 2, 2}));
+}
+
+// The menu card shows each dish with its foods: every food of every dish has a frame the sheets
+// hold.
+TEST_F(DishPictures, EveryFoodOfADishHasItsPicture) {
+    ASSERT_NE(startDay(), nullptr);
+    for (const DishCatalogue::Dish& dish : DishCatalogue::All()) {
+        for (int food : dish.components()) {
+            SCOPED_TRACE(testing::Message() << "dish " << dish.id << " food " << food);
+            const std::string frame = GameFoodMenuMoveCom::FoodPicture(food);
+            ASSERT_FALSE(frame.empty());
+            EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame), nullptr) << frame;
+        }
+    }
+    EXPECT_EQ(GameFoodMenuMoveCom::FoodPicture(15), "");
 }
 
 } // namespace
