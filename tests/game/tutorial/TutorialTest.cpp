@@ -344,6 +344,23 @@ TEST_F(Tutorial, OnDayTwoATwentySecondDaysClockRunsTwelveSecondsAfterTheEnd) {
     EXPECT_TRUE(game_->DayEnd);
 }
 
+// Night belongs to the day's clock: a newcomer who takes long over the tutorial does not play
+// the first day in the dark; the night falls half a day after the clock starts.
+TEST_F(Tutorial, TheNightFallsHalfADayAfterTheClockStartsNotDuringTheTutorial) {
+    ASSERT_NE(startTutorialDay(2), nullptr);
+    ASSERT_EQ(SceneGoodsInfoData.DayTimeSec, 20);
+    ASSERT_TRUE(waitForStep(12, 10));
+    harness().advance(25); // a slow newcomer: longer than a whole day
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 0) << "no night while the clock stands";
+    playScript(kDayTwo);
+    const double end = harness().elapsedSeconds();
+    harness().advance(static_cast<float>(end + 9.95 - harness().elapsedSeconds()));
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 0) << "still day before half the day";
+    // The fade lasts a third of the day less five seconds (1.7 s of a 20 s day).
+    harness().advance(0.1f + 20.0f / 3 - 5 + 0.1f);
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 255);
+}
+
 TEST_F(Tutorial, OnDayThreeAFingerAndTheSpeechPanelShowTheTrashUntilItIsUsed) {
     ASSERT_NE(startTutorialDay(3), nullptr);
     ASSERT_TRUE(waitForStep(32, 10));
