@@ -7,6 +7,7 @@
 #include "kitchen/FrameName.h"
 #include "kitchen/KitchenInput.h"
 #include "kitchen/KitchenPictures.h"
+#include "kitchen/KitchenPlaces.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlStudio.h"
 #include "ui/GameControlTouch.h"
@@ -359,26 +360,12 @@ void GameScene_0_Level::HideRefill(int sign) {
 }
 
 int GameScene_0_Level::ClickNeedPeoplKind(RiceTableType type, const Vec2& point, int index) const {
-    switch (type) {
-    case TableAssemblyPlate:
-        return PlateHoldsRice && GameControl::BoolRectTouch(AssemblyPlate.MainTouch, point)
-                   ? AssemblyPlate.Dish
-                   : -1;
-    case TableStove:
-        if (index < 0 || index >= StoveSlots || Stove.ItemState[index] != CookState::Finished)
-            return -1;
-        return GameControl::BoolRectTouch(Stove.ItemTouch[index], point) ? Stove.ItemDish[index] : -1;
-    case TableBambooPlate:
-        return GameControl::BoolRectTouch(BambooPlate.MainTouch, point) ? BambooPlate.Dish : -1;
-    case TableDrinksPlate:
-        return GameControl::BoolRectTouch(DrinksPlate.MainTouch, point) ? DrinksPlate.Dish : -1;
-    case TableDessertPlate:
-        return GameControl::BoolRectTouch(DessertPlate.MainTouch, point) ? DessertPlate.Dish : -1;
-    case TableDishShelf:
-        if (index < 0 || index >= ShelfPlaces)
-            return -1;
-        return GameControl::BoolRectTouch(DishShelf.ItemTouch[index], point) ? DishShelf.ItemDish[index] : -1;
-    default:
+    const KitchenPlaces::FoodPlace* place = KitchenPlaces::OfType(type);
+    if (!place || !place->dish)
         return -1;
-    }
+    if (place->indexed && (index < 0 || index >= place->places(*this)))
+        return -1;
+    if (!GameControl::BoolRectTouch(KitchenPlaces::Rect(*this, *place, place->indexed ? index : 0), point))
+        return -1;
+    return place->dish(*this, index);
 }
