@@ -48,15 +48,14 @@ constexpr std::array<Dish, kDishCount> kDishes{{
     {33, KindDessert, {D2, D2, D2, N}},
 }};
 
+// The same foods, each as often, in any order.
 bool SameFoods(std::span<const int> a, std::span<const int> b) {
-    if (a.size() != b.size() || a.size() > kMaxFoods)
+    if (a.size() != b.size())
         return false;
-    std::array<int, kMaxFoods> x{}, y{};
-    std::copy(a.begin(), a.end(), x.begin());
-    std::copy(b.begin(), b.end(), y.begin());
-    std::sort(x.begin(), x.begin() + a.size());
-    std::sort(y.begin(), y.begin() + b.size());
-    return std::equal(x.begin(), x.begin() + a.size(), y.begin());
+    for (int food : a)
+        if (std::count(a.begin(), a.end(), food) != std::count(b.begin(), b.end(), food))
+            return false;
+    return true;
 }
 
 // The base the plain plate of a kind holds before any topping.
