@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "kitchen/DishCatalogue.h"
 #include "kitchen/FrameName.h"
-#include "kitchen/GameScene_0_Level.h"
 #include "kitchen/KitchenLayout.h"
 #include "kitchen/KitchenPictures.h"
 #include "ui/GameControlSprites.h"
@@ -136,31 +135,6 @@ Sprite* GameFoodMenuMoveCom::SceneFoodSpriteRice(int dish) {
         return nullptr;
     }
     return picture;
-}
-
-std::string GameFoodMenuMoveCom::FoodPicture(int food) {
-    for (int pile = 0; pile < GameScene_0_Level::kPileCount; ++pile)
-        if (GameScene_0_Level::kPileFood[pile] == food)
-            return FrameName(kPileFrames[pile], tierOf(food));
-    switch (food) {
-    case FoodRice:
-        return FrameName(kBowlRice, tierOf(food));
-    case FoodGruelBase:
-        return FrameName(kPotGruel, tierOf(food));
-    case FoodBasket:
-        return FrameName(kBambooServed, tierOf(food));
-    case FoodDrink:
-        return FrameName(kCupDrink, tierOf(food));
-    case FoodMango:
-        return kPlateMango;
-    case FoodIce:
-        return kPlateIce;
-    default:
-        break;
-    }
-    if (food >= FoodDessert0 && food < FoodDessert0 + kDessertKinds)
-        return FrameName(kDessertPiece, food - FoodDessert0, tierOf(food));
-    return {};
 }
 
 Sprite* GameFoodMenuMoveCom::HouseMenuFoodSprite(int scene, int dish) {

@@ -6,8 +6,6 @@
 #include "engine/scene/Sprite.h"
 #include "kitchen/DishCatalogue.h"
 
-#include <string>
-
 class GameFoodMenuMoveCom {
 public:
     // The dishes and their order kinds are DishCatalogue's.
@@ -23,9 +21,6 @@ public:
     static engine::Sprite* SceneFoodSpriteRice(int dish);
     // SceneFoodSpriteRice for the house restaurant (scene 0), null for any other scene.
     static engine::Sprite* HouseMenuFoodSprite(int scene, int dish);
-    // The frame that shows one food of a dish (a base or a topping) as its station shows it, at
-    // today's picture tier; empty for an id that is no food of a dish.
-    static std::string FoodPicture(int food);
 
     // Registers today's orderable dishes by kind (DishCatalogue::MenuOfDay; after
     // GlobalDataSave::InitNeedMenuData).

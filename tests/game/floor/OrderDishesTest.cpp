@@ -1,7 +1,6 @@
 // Which dishes can be ordered today, how the dish of a new order line is drawn, and the
 // pictures the bubbles show.
 #include "FloorScenario.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 
@@ -136,21 +135,6 @@ TEST_F(DishPictures, EveryDishHasItsPictureWithItsParts) {
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(34), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(-1), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::HouseMenuFoodSprite(1, 0), nullptr);
-}
-
-// The menu card shows each dish with its foods: every food of every dish has a frame the sheets
-// hold.
-TEST_F(DishPictures, EveryFoodOfADishHasItsPicture) {
-    ASSERT_NE(startDay(), nullptr);
-    for (const DishCatalogue::Dish& dish : DishCatalogue::All()) {
-        for (int food : dish.components()) {
-            SCOPED_TRACE(testing::Message() << "dish " << dish.id << " food " << food);
-            const std::string frame = GameFoodMenuMoveCom::FoodPicture(food);
-            ASSERT_FALSE(frame.empty());
-            EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame), nullptr) << frame;
-        }
-    }
-    EXPECT_EQ(GameFoodMenuMoveCom::FoodPicture(15), "");
 }
 
 } // namespace
