@@ -157,7 +157,7 @@ TEST_F(DishPictures, EveryPartOfEveryDishShows) {
                 n += testing_support::pixelAt(a, x, y) == testing_support::pixelAt(b, x, y) ? 0 : 1;
         return n;
     };
-    for (int dish = 0; dish <= GameFoodMenuMoveCom::kLastDish; ++dish) {
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish) {
         engine::RefPtr<engine::Sprite> picture(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish));
         ASSERT_NE(picture, nullptr);
         const engine::Image whole = draw(picture.get());
