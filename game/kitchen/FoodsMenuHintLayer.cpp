@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
+#include "kitchen/FoodsMenuCard.h"
 #include "ui/DataGame.h"
 #include "ui/GameControlLabels.h"
 #include "ui/GameControlSprites.h"
@@ -37,15 +38,21 @@ void FoodsMenuHintLayer::CreateHintUI() {
     GameControl::CreateLableAddText(kTitleKey, DataGame::LabelKind_Brown, Panel, kTitlePosition,
                                     LanguageAdaptiveClass::GetLangTextFontsScale(44, 40, 46, 40),
                                     kTitleZOrder, 0, 0);
+    FoodsMenuCard::FillCard(Panel);
     McAnimation::CreateOpenShowLayerMain(Panel, false);
 }
 
 bool FoodsMenuHintLayer::onTouchBegan(Touch* touch, Event*) {
-    if (GameControl::BoolRectTouch(Panel, touch->getLocation()) || !PanelOpen)
-        return true;
+    if (!GameControl::BoolRectTouch(Panel, touch->getLocation()))
+        CloseCard();
+    return true;
+}
+
+void FoodsMenuHintLayer::CloseCard() {
+    if (!PanelOpen)
+        return;
     GameControl::ResumeNodeFunc();
     PanelOpen = false;
     DeleteShadowLayer();
     McAnimation::CreateExitWin(Panel, this, false);
-    return true;
 }
