@@ -2,6 +2,7 @@
 // sizes, the glyph pictures placed in one atlas for all fonts.
 #include "engine/scene/Font.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/GlyphAtlas.h"
@@ -141,5 +142,9 @@ GlyphImage Font::Impl::place(const GlyphCoverage& coverage) const {
     image.height = float(h);
     return image;
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Caches, "fonts", [] { Font::clearCache(); }};
+} // namespace
 
 } // namespace engine
