@@ -131,9 +131,9 @@ bool isPlatformHeader(const Include& include) {
         return startsWith(name, "FT_"); // FreeType names its headers by macros
     if (include.kind != Include::Kind::Angled)
         return false;
-    static constexpr std::array<std::string_view, 11> kPrefixes = {
+    static constexpr std::array<std::string_view, 12> kPrefixes = {
         "SDL", "jni.h",     "jni_md.h", "ft2build.h", "freetype/", "hb.h",
-        "hb-", "harfbuzz/", "android/", "EGL/",       "GLES",
+        "hb-", "harfbuzz/", "thai/",    "android/",   "EGL/",      "GLES",
     };
     for (std::string_view prefix : kPrefixes)
         if (startsWith(name, prefix))

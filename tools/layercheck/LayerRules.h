@@ -10,7 +10,8 @@
 //   tools/               the engine, the game, the player and tools/
 //   tests/, bench/       anything (they drive and measure the backends directly)
 //
-// Platform headers are SDL's, JNI's, FreeType's, HarfBuzz's and Android's.
+// Platform headers are SDL's, JNI's, FreeType's, HarfBuzz's, libthai's and Android's: the
+// libraries only the backends and the platforms link.
 #pragma once
 
 #include <functional>

@@ -94,10 +94,10 @@ TEST(LayerRules, EachLayerReachesOnlyWhatItMayUse) {
 }
 
 TEST(LayerRules, PlatformHeadersOnlyInTheBackendsThePlatformsAndOutsideWhatShips) {
-    const Include platform[] = {angled("SDL.h"),         angled("SDL_mixer.h"),
-                                angled("jni.h"),         angled("ft2build.h"),
-                                angled("hb.h"),          angled("hb-ft.h"),
-                                angled("android/log.h"), {Include::Kind::Macro, "FT_FREETYPE_H"}};
+    const Include platform[] = {
+        angled("SDL.h"),         angled("SDL_mixer.h"),  angled("jni.h"),
+        angled("ft2build.h"),    angled("hb.h"),         angled("hb-ft.h"),
+        angled("android/log.h"), angled("thai/thbrk.h"), {Include::Kind::Macro, "FT_FREETYPE_H"}};
     for (const Include& header : platform) {
         EXPECT_TRUE(isPlatformHeader(header)) << header.name;
         for (const char* file :
