@@ -9,6 +9,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "floor/DayValues.h"
+#include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
@@ -747,8 +748,9 @@ void GoodsUpLayer::CreateInfoRest() {
     for (int i = 0; i < kDayDecorationCount; ++i)
         values[i] = DataGoodsInfo.DecorValue[i];
     const DayValues day = ComputeDayValues(values, DayEffect{});
-    const int lines[3] = {day.dayTimeSec,
-                          static_cast<int>(static_cast<float>(day.dayTimeSec) / day.peopleCreateInterval),
+    // The guests as the day's own arrival rule brings them (the length over the interval alone
+    // promised more than ever came).
+    const int lines[3] = {day.dayTimeSec, ArrivalsBeforeClose(day, SceneGame::kFirstArrivalDelay),
                           DataGoodsInfo.DecorValue[4] + DataGoodsInfo.DecorValue[5]};
     for (int i = 0; i < 3; ++i)
         place(RestaurantInfo, numberText(kInfoRestKeys[i], kInfoRestFontSize, lines[i]),

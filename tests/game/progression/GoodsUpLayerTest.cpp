@@ -3,10 +3,13 @@
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
 #include "engine/scene/Sprite.h"
+#include "floor/PeopleClass.h"
+#include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -233,6 +236,41 @@ TEST_F(Upgrades, AShopPurchaseIsReadBackFromTheStoreAfterAMoment) {
     harness().advance(0.2f);
     EXPECT_EQ(up->moneyLabel()->getString(), "41,900");
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 41900);
+}
+
+} // namespace
+
+namespace {
+
+// The number of guests the panel shows is the number a day with these decorations brings: every
+// arrival tick before the clock runs out. A day at restaurant level 2 (three places) whose
+// customers never lose patience keeps them all countable: those inside and those at the door.
+TEST_F(Upgrades, TheGuestsADayAreThoseTheDayBrings) {
+    struct Case {
+        std::vector<int> decorations;
+    };
+    for (const Case& c :
+         {Case{{1, 1, 1, 0, 0, 0, 9, 9}}, Case{{3, 3, 3, 3, 3, 3, 9, 9}}, Case{{3, 0, 6, 6, 0, 0, 9, 9}}}) {
+        SCOPED_TRACE(c.decorations[0]);
+        GoodsUpLayer* up =
+            openUpgrades(goHome(5000, 6, levels("Int_Scene_%d_Decor_%d_Level", c.decorations, 2)));
+        ASSERT_NE(up, nullptr);
+        const std::vector<std::string> lines = texts(up->restaurantInfo());
+        ASSERT_EQ(lines.size(), 3u);
+        int shown = -1;
+        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Up to %d guests a day", &shown), 1) << lines[1];
+
+        engine::Director::getInstance()->replaceScene(SceneGame::scene());
+        ASSERT_TRUE(advanceUntilLayer<SceneGame>(2));
+        SceneGame* day = runningLayer<SceneGame>();
+        ASSERT_FALSE(day->TeachRunning);
+        ASSERT_TRUE(harness().advanceUntil([day] { return day->DayEnd; }, 600));
+        int inside = 0;
+        for (PeopleClass* customer : day->PeopleSlot)
+            inside += customer->IsFree ? 0 : 1;
+        EXPECT_EQ(inside + day->PeopleWaitNum, shown);
+        quit();
+    }
 }
 
 } // namespace
