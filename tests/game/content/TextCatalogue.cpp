@@ -8,6 +8,7 @@ namespace {
 
 // Keys whose only slot is the language.
 const char* const kPlainKeys[] = {
+    "Setting_Trash_Info_Lang_%d",
     "Ads_VideoFail_Info_Language_%d",
     "Break_Text_%d",
     "Clear_Text_Lang_%d",
