@@ -11,17 +11,12 @@ using namespace engine;
 
 namespace {
 
-Vec2 centreOnScreen(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 PlaceView place(const Node* touch, CookState state, int count, int dish) {
     PlaceView view;
     if (!touch)
         return view;
     view.exists = true;
-    view.at = centreOnScreen(touch);
+    view.at = touch->getWorldCenter();
     view.state = state;
     view.count = count;
     view.dish = dish;

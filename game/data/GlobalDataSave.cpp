@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -161,6 +162,16 @@ int readLevel(const char* key, int defaultValue, int id) {
     return GameControl::GetIntDataInfoValue(key, defaultValue, kSceneId, id, kNoId);
 }
 
+// Days count from 1 up to the largest int the store keeps.
+constexpr int kLastDay = std::numeric_limits<int>::max();
+
+int firstDayAtLeast(int savedDay) {
+    if (savedDay >= SaveKeys::kDefaultDayNum)
+        return savedDay;
+    engine::logWarning("game data: the saved day %d is below day 1; the game starts at day 1", savedDay);
+    return SaveKeys::kDefaultDayNum;
+}
+
 NextDayScenes& nextDayScenes() {
     static NextDayScenes scenes;
     return scenes;
@@ -186,8 +197,8 @@ void GlobalDataSave::InitGameSceneInfoData() {
         GameControl::GetIntDataInfoValue(kGameMoneyValue, kDefaultMoney, kNoId, kNoId, kNoId);
     DataGoodsInfo.RestaurantLevel =
         GameControl::GetIntDataInfoValue(kGameSceneIdLevel, kDefaultRestaurantLevel, kSceneId, kNoId, kNoId);
-    DataStructGameScene.DayNum =
-        GameControl::GetIntDataInfoValue(kGameTimeDayInt, kDefaultDayNum, kNoId, kNoId, kNoId);
+    DataStructGameScene.DayNum = firstDayAtLeast(
+        GameControl::GetIntDataInfoValue(kGameTimeDayInt, kDefaultDayNum, kNoId, kNoId, kNoId));
     PublicDataBase.LanguageId =
         GameControl::GetIntDataInfoValue(kIntSettingLanguage, kDefaultLanguageId, kNoId, kNoId, kNoId);
 
@@ -349,7 +360,11 @@ void GlobalDataSave::UpDataGameMoneyValue() {
 }
 
 void GlobalDataSave::NewDayTimeDataUp() {
-    ++DataStructGameScene.DayNum;
+    int& day = DataStructGameScene.DayNum;
+    if (day < kLastDay)
+        ++day;
+    else
+        engine::logWarning("game data: day %d is the last day the store keeps; the day stays there", day);
     GameControl::SetIntDataInfoValue(SaveKeys::kGameTimeDayInt, DataStructGameScene.DayNum, kNoId, kNoId,
                                      kNoId);
     UpDataGoodsOpen();

@@ -3,7 +3,9 @@
 #include "kitchen/GameScene_0_Level.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
+#include "floor/FloatingMoney.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameStatus.h"
 #include "host/GameControlHost.h"
@@ -37,11 +39,7 @@ constexpr int kBurntBasketCount = 3;
 constexpr int kRiceFood = 0;
 constexpr int kGruelFood = 4;
 
-constexpr const char* kLossFont = "Fonts_Sea";
 constexpr int kLossFontSize = 30;
-constexpr Color4B kLossColour{255, 234, 190, 255};
-constexpr Color4B kLossOutline{213, 31, 10, 255};
-constexpr int kLossOutlineWidth = 2;
 
 // Food that is done, burnt or not, can be thrown away; a pot still cooking cannot.
 bool HasCooked(CookState state) {
@@ -299,18 +297,12 @@ int GameScene_0_Level::TrashLoss(int type, int index) const {
 void GameScene_0_Level::TrashDeleteGoodsTrash(const Vec2& point, int type, int index) {
     const int loss = TrashLoss(type, index);
     McAudio::playEffect(McAudio::kTrash);
-    if (OwnerScene) {
-        Label* text = GameControl::GetNumLabel("-" + std::to_string(loss), kLossFont, kLossFontSize,
-                                               kLossColour, kLossOutline, kLossOutlineWidth);
-        if (text) {
-            text->setPosition(OwnerScene->convertToNodeSpace(point));
-            OwnerScene->addChild(text, kTrashTextZOrder);
-            GameControl::LabelMoveHintTextVanish(text);
-        }
-    }
+    if (OwnerScene)
+        FloatingMoney::ShowLoss(OwnerScene, kTrashTextZOrder, OwnerScene->convertToNodeSpace(point), loss,
+                                kLossFontSize);
     // The money never goes below nothing; the day's trash loss counts all of it.
-    SceneGoodsInfoData.MoneyValue = std::max(0, SceneGoodsInfoData.MoneyValue - loss);
-    DataStructGameScene.DayTrashLoss -= loss;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{loss});
+    DataStructGameScene.DayTrashLoss = MoneySum::AddTotal(DataStructGameScene.DayTrashLoss, -int64_t{loss});
     if (OwnerScene && OwnerScene->StatusBar)
         OwnerScene->StatusBar->UpDataMoneyNum();
 }

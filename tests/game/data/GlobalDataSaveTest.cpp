@@ -3,6 +3,7 @@
 #include "data/GameControl.h"
 #include "data/SaveKeys.h"
 
+#include <climits>
 #include <sstream>
 
 using namespace SaveKeys;
@@ -291,6 +292,40 @@ TEST_F(GlobalDataSaveTest, OpenDaysChangeWhenTheDayAdvances) {
     EXPECT_FALSE(DataGoodsInfo.FoodsOpen[5]);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 999);
     EXPECT_EQ(store().getIntegerForKey(kGameMoneyValue, -1), -1);
+}
+
+// The day counter at its ends: a saved day below 1 starts as day 1, and the last day the
+// store keeps stays the day, each said in the log, instead of wrapping to a negative day.
+TEST_F(GlobalDataSaveTest, TheDayCounterStaysWithinItsRange) {
+    struct Case {
+        int saved;
+        int loaded;
+        int next;
+        const char* logged; // null: nothing said
+    } cases[] = {
+        {0, 1, 2, "game data: the saved day 0 is below day 1; the game starts at day 1"},
+        {-5, 1, 2, "game data: the saved day -5 is below day 1; the game starts at day 1"},
+        {INT_MIN, 1, 2, "game data: the saved day -2147483648 is below day 1; the game starts at day 1"},
+        {1, 1, 2, nullptr},
+        {INT_MAX - 1, INT_MAX - 1, INT_MAX, nullptr},
+        {INT_MAX, INT_MAX, INT_MAX,
+         "game data: day 2147483647 is the last day the store keeps; the day stays there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        log_.clear();
+        GameControl::SetIntDataInfoValue(kGameTimeDayInt, c.saved, -1, -1, -1);
+        GlobalDataSave::InitGameSceneInfoData();
+        EXPECT_EQ(DataStructGameScene.DayNum, c.loaded);
+        GlobalDataSave::NewDayTimeDataUp();
+        EXPECT_EQ(DataStructGameScene.DayNum, c.next);
+        EXPECT_EQ(store().getIntegerForKey(kGameTimeDayInt, 0), c.next);
+        if (c.logged)
+            EXPECT_TRUE(log_.contains(c.logged));
+        else
+            EXPECT_FALSE(log_.contains("game data: the saved day") ||
+                         log_.contains("the last day the store keeps"));
+    }
 }
 
 TEST_F(GlobalDataSaveTest, NewGameDropsUnsavedMoneyAndResetsTheDay) {
