@@ -4,6 +4,7 @@
 #include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
+#include "floor/FloatingMoney.h"
 #include "floor/PeopleClass.h"
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
@@ -32,11 +33,7 @@ constexpr float kBarRefillSeconds = 0.3f;
 // A line becomes servable once every line has started to pop in, plus this.
 constexpr float kAcceptAfterLastPop = 0.25f;
 
-constexpr const char* kLossFont = "Fonts_Sea";
 constexpr int kLossFontSize = 38;
-constexpr Color4B kLossColour{255, 234, 190, 255};
-constexpr Color4B kLossOutline{213, 31, 10, 255};
-constexpr int kLossOutlineWidth = 2;
 
 } // namespace
 
@@ -210,11 +207,6 @@ void PeopleNeedFood::PeopleLeaveFunc() {
 }
 
 void PeopleNeedFood::ShowLossText(int loss) {
-    Label* text = GameControl::GetNumLabel("-" + std::to_string(loss), kLossFont, kLossFontSize, kLossColour,
-                                           kLossOutline, kLossOutlineWidth);
-    if (!text)
-        return;
-    text->setPosition(BubblePosition(Place));
-    Game->FloorLayer->addChild(text, SceneGame::kLossTextZOrder);
-    GameControl::LabelMoveHintTextVanish(text);
+    FloatingMoney::ShowLoss(Game->FloorLayer, SceneGame::kLossTextZOrder, BubblePosition(Place), loss,
+                            kLossFontSize);
 }

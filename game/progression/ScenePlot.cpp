@@ -7,6 +7,7 @@
 #include "data/SaveKeys.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -100,12 +101,6 @@ constexpr Vec2 kLeftOfThree{405, 24};
 constexpr Vec2 kMiddleOfThree{576, 24};
 constexpr Vec2 kRightOfThree{747, 24};
 
-std::string formatted(const char* format, int a, int b) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 std::string storyTable(int story) {
     return kStoryTableFormat + std::to_string(story);
 }
@@ -189,10 +184,10 @@ void ScenePlot::CreateNameInit() {
 void ScenePlot::CreatePortraitInit() {
     const int first = Chapter.Speaker[0];
     const int second = Chapter.Speaker[1];
-    PortraitLeft = GameControl::CreateSpriteWith(formatted(kPortraitFormat, kHero, 0), ChatNode,
+    PortraitLeft = GameControl::CreateSpriteWith(formatString(kPortraitFormat, kHero, 0), ChatNode,
                                                  kPortraitZOrder, kHeroPortraitPosition, 1, Vec2(0.5f, 0.5f));
-    PortraitRight = GameControl::CreateSpriteWith(formatted(kPortraitFormat, 1, 0), ChatNode, kPortraitZOrder,
-                                                  kPortraitPosition[1], 1, Vec2(0.5f, 0.5f));
+    PortraitRight = GameControl::CreateSpriteWith(formatString(kPortraitFormat, 1, 0), ChatNode,
+                                                  kPortraitZOrder, kPortraitPosition[1], 1, Vec2(0.5f, 0.5f));
     if (first != kHero) {
         SetPortrait(PortraitRight, first, Chapter.Expression[0], false);
         SetPortrait(PortraitLeft, second, Chapter.Expression[1], true);
@@ -234,7 +229,7 @@ void ScenePlot::SetPortrait(Sprite* portrait, int speaker, int expression, bool 
         logWarning("story: no portrait for character %d", speaker);
         return;
     }
-    portrait->setSpriteFrame(formatted(kPortraitFormat, speaker, expression));
+    portrait->setSpriteFrame(formatString(kPortraitFormat, speaker, expression));
     if (!left) {
         portrait->setPosition(kPortraitPosition[speaker]);
         return;

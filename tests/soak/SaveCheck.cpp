@@ -7,10 +7,10 @@
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
+#include "engine/base/StringFormat.h"
 #include "host/SaveKeyRules.h"
 
 #include <climits>
-#include <cstdio>
 
 using engine::StoreEntries;
 
@@ -19,12 +19,6 @@ namespace {
 constexpr int kTrashTwoTaps = 2;
 constexpr int kTrashThreeTaps = 3;
 
-std::string formatOne(const char* keyTemplate, int id) {
-    char key[96];
-    std::snprintf(key, sizeof key, keyTemplate, id);
-    return key;
-}
-
 // The highest value the game's rules allow under a key.
 int highest(const std::string& key) {
     const SaveKeyRules::Rule* rule = SaveKeyRules::Find(key);
@@ -32,8 +26,8 @@ int highest(const std::string& key) {
 }
 
 void checkTrashPair(const StoreEntries& entries, std::vector<std::string>& problems) {
-    const auto two = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
-    const auto three = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
+    const auto two = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
+    const auto three = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
     if (two != entries.end() && three != entries.end() && two->second.boolValue == three->second.boolValue)
         problems.push_back("the two trash switches are both " +
                            std::string(two->second.boolValue ? "on" : "off"));
@@ -83,7 +77,7 @@ std::vector<std::string> checkRecords() {
     checkRange("MoneyValue", SceneGoodsInfoData.MoneyValue, 0, INT_MAX, problems);
     checkRange("DayNum", DataStructGameScene.DayNum, 1, INT_MAX, problems);
     checkRange("RestaurantLevel", DataGoodsInfo.RestaurantLevel, 0,
-               highest(formatOne(SaveKeys::kGameSceneIdLevel, kSceneId)), problems);
+               highest(engine::formatString(SaveKeys::kGameSceneIdLevel, kSceneId)), problems);
     checkRange("LanguageId", PublicDataBase.LanguageId, 0, highest(SaveKeys::kIntSettingLanguage), problems);
     checkRange("TrashTapNum", PublicDataBase.TrashTapNum, kTrashTwoTaps, kTrashThreeTaps, problems);
     for (int id = 0; id < kFoodCount; ++id)
