@@ -145,13 +145,13 @@ Ticks Chart::yTicks() const {
             high = std::max(high, v);
     }
     Ticks t = niceTicks(low, high, kYSteps);
-    if (wholeY_)
+    if (wholeY_ || logY_)
         t.step = std::max(t.step, 1.0);
     return t;
 }
 
 void Chart::draw(cairo_t* cr, const Box& area) const {
-    const double right = legend_ ? kRight : kRightBare;
+    const double right = legend_ || legendRoom_ ? kRight : kRightBare;
     const Box plot{area.x + kLeft, area.y + kTop, area.width - kLeft - right, area.height - kTop - kBottom};
     const Ticks x = xTicks(), y = yTicks();
     const double yPad = (y.high - y.low) * kYPadding;
@@ -182,7 +182,7 @@ void Chart::drawAxes(cairo_t* cr, const Scale& s, const Ticks& x, const Ticks& y
         line(cr, p.x, at, p.x + p.width, at);
         setColor(cr, kInk);
         line(cr, p.x - 6, at, p.x, at);
-        text(cr, formatNumber(v), p.x - 10, at, kTickSize, Align::Right);
+        text(cr, formatNumber(logY_ ? std::pow(10.0, v) : v), p.x - 10, at, kTickSize, Align::Right);
     }
     for (double v : tickValues(x)) {
         const double at = std::round(s.x(v)) + 0.5;
@@ -242,16 +242,25 @@ void Chart::drawBand(cairo_t* cr, const Scale& s, const Series& series) const {
 
 void Chart::drawLegend(cairo_t* cr, const Box& area) const {
     double y = area.y + kLegendRow / 2;
-    for (const Series& s : series_) {
-        setColor(cr, s.color);
+    auto entry = [&](const Rgb& colour, bool dashed, const std::string& label) {
+        setColor(cr, colour);
         cairo_set_line_width(cr, kLineWidth + 1);
-        cairo_set_dash(cr, kDash, s.dashed ? 2 : 0, 0);
+        cairo_set_dash(cr, kDash, dashed ? 2 : 0, 0);
         line(cr, area.x, y, area.x + kLegendSwatch, y);
         cairo_set_dash(cr, nullptr, 0, 0);
         setColor(cr, kInk);
-        text(cr, s.label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
+        text(cr, label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
         y += kLegendRow;
+    };
+    bool anyDashed = false;
+    for (const Series& s : series_) {
+        anyDashed |= s.dashed;
+        if (!dashedMeaning_.empty() && s.dashed)
+            continue; // its solid twin names it
+        entry(s.color, s.dashed, s.label);
     }
+    if (!dashedMeaning_.empty() && anyDashed)
+        entry(kInk, true, dashedMeaning_);
 }
 
 void releaseFontCaches() {

@@ -64,8 +64,16 @@ public:
     void setYTicks(Ticks ticks, double shownLow, double shownHigh);
     // The values are counts: no tick between two whole numbers.
     void setWholeY() { wholeY_ = true; }
-    // Without a legend the plot takes the legend's room too (small charts beside one that has it).
-    void hideLegend() { legend_ = false; }
+    // Without a legend the plot takes the legend's room too (small charts beside one that has
+    // it), unless `keepRoom` (a panel under one whose legend serves both, so their axes align).
+    void hideLegend(bool keepRoom = false) {
+        legend_ = false;
+        legendRoom_ = keepRoom;
+    }
+    // Series of the same colour, solid and dashed, are one entry with a note on what dashed means.
+    void setDashedMeaning(std::string meaning) { dashedMeaning_ = std::move(meaning); }
+    // The y values are log10 of the amounts: ticks at whole powers of ten, labelled as amounts.
+    void setLogY() { logY_ = true; }
     void draw(cairo_t* cr, const Box& area) const;
 
     const std::vector<Series>& series() const { return series_; }
@@ -91,7 +99,8 @@ private:
     std::optional<Ticks> fixedY_;
     double shownYLow_ = 0, shownYHigh_ = 0;
     bool wholeY_ = false;
-    bool legend_ = true;
+    bool legend_ = true, legendRoom_ = false, logY_ = false;
+    std::string dashedMeaning_;
 };
 
 // Frees the fonts cairo and fontconfig keep for the whole process, at its end (or a test's), so

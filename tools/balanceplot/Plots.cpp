@@ -45,7 +45,7 @@ Series seriesOf(const RunGroup& group, Rgb colour, Value value, DayRange days, d
             if (d.day >= days.first && d.day <= days.last)
                 byDay[d.day].push_back(double(value(d)));
     Series s;
-    s.label = group.before ? group.label + " (before)" : group.label;
+    s.label = group.label;
     s.color = colour;
     s.dashed = group.before;
     for (auto& [day, values] : byDay) {
@@ -62,10 +62,14 @@ template <typename Value>
 Chart chartOf(const std::vector<RunGroup>& groups, const std::string& title, const std::string& yLabel,
               Value value, DayRange days = {}, double offsetPerGroup = 0) {
     Chart chart(title, "day", yLabel);
+    chart.setDashedMeaning("dashed: before");
     const std::map<std::string, size_t> colours = colourIndexes(groups);
-    for (size_t i = 0; i < groups.size(); ++i)
-        chart.addSeries(seriesOf(groups[i], seriesColor(colours.at(groups[i].label)), value, days,
-                                 double(i) * offsetPerGroup));
+    for (const RunGroup& group : groups) {
+        const size_t colour = colours.at(group.label);
+        // The same group before and after sit side by side, not on one another either.
+        const double offset = (double(colour) + (group.before ? 0.5 : 0)) * offsetPerGroup;
+        chart.addSeries(seriesOf(group, seriesColor(colour), value, days, offset));
+    }
     return chart;
 }
 
@@ -87,9 +91,15 @@ double quantile(std::vector<double>& values, double q) {
 
 void drawMoneyPlot(const std::vector<RunGroup>& groups, const std::string& note, Figure& figure) {
     const auto money = [](const DayRow& d) { return d.moneyAfter; };
-    Chart whole = chartOf(groups, titled("Money when the next day begins", note), "money ($)", money);
+    // The saving after the last upgrade runs to a hundred times the usual amounts: the hundred
+    // days in powers of ten keep both in view.
+    const auto decades = [](const DayRow& d) { return std::log10(std::max<double>(double(d.moneyAfter), 1)); };
+    Chart whole = chartOf(groups, titled("Money when the next day begins", note), "money ($, 0 shown as 1)",
+                          decades);
+    whole.setLogY();
     Chart month = chartOf(groups, titled("The same, the first month", note), "money ($)", money,
                           {1, kFirstMonth});
+    month.hideLegend(true);
     whole.draw(figure.cr(), part(figure, 0, 0, 1, 2));
     month.draw(figure.cr(), part(figure, 0, 1, 1, 2));
 }
@@ -114,6 +124,7 @@ void drawServedLostPlot(const std::vector<RunGroup>& groups, const std::string& 
                          [](const DayRow& d) { return d.lost; }, {}, kCountOffsetPerGroup);
     served.setWholeY();
     lost.setWholeY();
+    lost.hideLegend(true);
     served.draw(figure.cr(), part(figure, 0, 0, 1, 2));
     lost.draw(figure.cr(), part(figure, 0, 1, 1, 2));
 }

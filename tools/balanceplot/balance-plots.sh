@@ -9,7 +9,8 @@
 # BUILD_DIR defaults to build/dev, OUT_DIR to docs/balance, PREFIX to "". The runs' CSVs stay in
 # BUILD_DIR/balance-runs/PREFIX/. BEFORE_RUNS, a folder of an earlier sweep's CSVs (e.g. on the
 # tables before a change), puts those runs in the same figures, dashed. The first week's medians
-# are printed as a Markdown table.
+# are printed as a Markdown table. RESOURCES names another Resources folder for the runs (e.g. a
+# copy with a table as it was, to make BEFORE_RUNS).
 set -eu
 build=${1:-build/dev}
 out=${2:-docs/balance}
@@ -31,9 +32,9 @@ for player in good average careless; do
     done
 done | xargs -P "$(nproc)" -n 3 sh -c '
     # A run that a check stops keeps the rows it played; the plots show those days.
-    "$0" --days "$1" --player "$3" --buy "$4" --seed "$5" --csv "$2/$3-$4-$5.csv" --quiet ||
-        echo "balance-plots: the $3/$4 run of seed $5 stopped early (see above)" >&2
-' "$simulator" "$days" "$runs"
+    "$0" --days "$1" --player "$4" --buy "$5" --seed "$6" --csv "$2/$4-$5-$6.csv" --quiet ${3:+--resources "$3"} ||
+        echo "balance-plots: the $4/$5 run of seed $6 stopped early (see above)" >&2
+' "$simulator" "$days" "$runs" "${RESOURCES:-}"
 end=$(date +%s.%N)
 echo "balance-plots: $((3 * 2 * seeds)) runs of $days days in $(echo "$end - $start" | bc) s on $(nproc) cores" >&2
 
