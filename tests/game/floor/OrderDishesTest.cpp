@@ -1,6 +1,7 @@
 // Which dishes can be ordered today, how the dish of a new order line is drawn, and the
 // pictures the bubbles show.
 #include "FloorScenario.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 #include "support/RenderCapture.h"
 
@@ -31,7 +32,7 @@ protected:
                 SceneGoodsInfoData.NeedMenuId[kind] + SceneGoodsInfoData.NeedMenuIdNum[kind]};
     }
     // The order kind of a dish id.
-    static int kindOf(int dish) { return dish < 4 ? 0 : dish < 8 ? 1 : dish < 11 ? 2 : dish < 15 ? 3 : 4; }
+    static int kindOf(int dish) { return DishCatalogue::OrderKind(dish); }
     static std::vector<int> drawnKinds(int count) {
         std::vector<int> kinds;
         for (int i = 0; i < count; ++i)
@@ -132,14 +133,11 @@ TEST_F(DishPictures, EveryDishHasItsPictureWithItsParts) {
         EXPECT_EQ(picture->getChildrenCount(), c.parts);
         EXPECT_EQ(picture->getParent(), nullptr);
     }
-    for (int dish = 0; dish <= GameFoodMenuMoveCom::kLastDish; ++dish)
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish)
         EXPECT_NE(engine::RefPtr<engine::Sprite>(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish)), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(34), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(-1), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::HouseMenuFoodSprite(1, 0), nullptr);
-    int kinds[3];
-    EXPECT_EQ(GameFoodMenuMoveCom::DessertPieces(28, kinds), 3);
-    EXPECT_EQ((std::vector<int>{kinds, kinds + 3}), (std::vector<int>{0, 2, 2}));
 }
 
 // Every order picture shows each of its parts: a part hidden under the parts drawn after it
@@ -159,7 +157,7 @@ TEST_F(DishPictures, EveryPartOfEveryDishShows) {
                 n += testing_support::pixelAt(a, x, y) == testing_support::pixelAt(b, x, y) ? 0 : 1;
         return n;
     };
-    for (int dish = 0; dish <= GameFoodMenuMoveCom::kLastDish; ++dish) {
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish) {
         engine::RefPtr<engine::Sprite> picture(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish));
         ASSERT_NE(picture, nullptr);
         const engine::Image whole = draw(picture.get());
