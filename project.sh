@@ -2,17 +2,21 @@
 # One entry point for a new user and for CI.
 #   ./project.sh play [game options]   set up, build, start the game in a window
 #   ./project.sh test [--sanitize]     set up, build, run every test through CTest
+#   ./project.sh test --arch arm64     the same cross-built for arm64, run under qemu-aarch64
 #   ./project.sh setup                 only install the missing Debian packages
-#   ./project.sh build [preset]        only build (presets: dev, release, asan)
+#   ./project.sh build [preset]        only build (presets: dev, release, asan, arm64)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# setup [LIST...]: install what is missing of packages.txt and the other lists named.
 setup() {
-    local missing=()
-    while read -r pkg; do
-        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done < packages.txt
+    local missing=() list pkg
+    for list in packages.txt "$@"; do
+        while read -r pkg; do
+            [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+            dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+        done < "$list"
+    done
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Installing missing packages: ${missing[*]}"
     local sudo=()
@@ -26,6 +30,10 @@ setup() {
         fi
     fi
     export DEBIAN_FRONTEND=noninteractive
+    # The arm64 libraries are the same packages of another architecture (multiarch).
+    if printf '%s\n' "${missing[@]}" | grep -q ':arm64$' && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        "${sudo[@]}" dpkg --add-architecture arm64
+    fi
     "${sudo[@]}" apt-get update -q || true
     if ! "${sudo[@]}" apt-get install -y -q "${missing[@]}"; then
         echo "apt-get could not install: ${missing[*]}" >&2
@@ -50,7 +58,7 @@ setup)
     setup
     ;;
 build)
-    setup
+    if [[ ${1:-dev} == arm64 ]]; then setup packages-arm64.txt; else setup; fi
     build "${1:-dev}"
     ;;
 play)
@@ -61,13 +69,22 @@ play)
     ;;
 test)
     preset=dev
-    if [[ ${1:-} == --sanitize ]]; then preset=asan; shift; fi
-    setup
+    lists=()
+    if [[ ${1:-} == --sanitize ]]; then
+        preset=asan
+        shift
+    elif [[ ${1:-} == --arch ]]; then
+        [[ ${2:-} == arm64 ]] || { echo "Only --arch arm64 is known" >&2; exit 2; }
+        preset=arm64
+        lists=(packages-arm64.txt)
+        shift 2
+    fi
+    setup "${lists[@]}"
     build "$preset"
     ctest --preset "$preset" "$@"
     ;;
 *)
-    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
