@@ -41,9 +41,8 @@ TEST(Autoplay, PlaysInAWindowToo) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                std::string(SELVARINE_EXECUTABLE) +
-                                " --autoplay good --frames 90 --save-dir '" + folder.string() + "' > '" +
-                                (folder / "log.txt").string() + "' 2>&1";
+                                std::string(SELVARINE_COMMAND) + " --autoplay good --frames 90 --save-dir '" +
+                                folder.string() + "' > '" + (folder / "log.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(folder / "log.txt");
     std::stringstream log;

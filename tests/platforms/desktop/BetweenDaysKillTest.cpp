@@ -141,9 +141,10 @@ GameRun startGame(const std::string& save, const std::string& script, int frames
         const std::string frameCount = std::to_string(frames);
         // The simulated store never answers: a tap that reaches the money shop buys nothing, so
         // money moves only with the levels bought.
-        ::execl(SELVARINE_EXECUTABLE, SELVARINE_EXECUTABLE, "--headless", "--frames", frameCount.c_str(),
-                "--frame-size", kFrameSize, "--seed", kSeed, "--input", script.c_str(), "--save-dir",
-                save.c_str(), "--host", "never", static_cast<char*>(nullptr));
+        // Through the shell, which execs the game (under the emulator in a cross build) in its place.
+        ::execl("/bin/sh", "sh", "-c", "exec " SELVARINE_COMMAND " \"$@\"", "sh", "--headless", "--frames",
+                frameCount.c_str(), "--frame-size", kFrameSize, "--seed", kSeed, "--input", script.c_str(),
+                "--save-dir", save.c_str(), "--host", "never", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);

@@ -41,7 +41,7 @@ DayRun playDay(const fs::path& folder, const std::string& extraOptions) {
            "    <boolean name=\"Selvarine_Save_Data\" value=\"true\" />\n"
            "    <int name=\"Int_Save_Up_Versions_Id\" value=\"1\" />\n"
            "    <int name=\"Game_Time_Day_Int\" value=\"4\" />\n</map>\n";
-    const std::string command = std::string(SELVARINE_EXECUTABLE) +
+    const std::string command = std::string(SELVARINE_COMMAND) +
                                 " --headless --autoplay good --frame-size 1560x720 --save-dir '" +
                                 folder.string() + "' --dump-tree '" + (folder / "tree.json").string() + "' " +
                                 extraOptions + " > '" + (folder / "log.txt").string() + "' 2>&1";
@@ -50,8 +50,9 @@ DayRun playDay(const fs::path& folder, const std::string& extraOptions) {
 }
 
 TEST(HeadlessClock, ADayPlaysTheSameAndSavesTheRunsOwnTimes) {
-    const fs::path base = fs::temp_directory_path() /
-                          ("selvarine-clock-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path base =
+        fs::temp_directory_path() /
+        ("selvarine-clock-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     const DayRun first = playDay(base / "a", "");
     const DayRun again = playDay(base / "b", "");
     const DayRun later = playDay(base / "c", "--start-time 2030-06-01T00:00:00Z");
@@ -64,7 +65,8 @@ TEST(HeadlessClock, ADayPlaysTheSameAndSavesTheRunsOwnTimes) {
     const long long waited = intInStore(first.store, "Game_Time_Video_Wait_Time");
     EXPECT_GE(waited, start) << first.store;
     EXPECT_LT(waited, start + 600) << first.store;
-    EXPECT_EQ(intInStore(later.store, "Game_Time_Video_Wait_Time") - otherStart, waited - start) << later.store;
+    EXPECT_EQ(intInStore(later.store, "Game_Time_Video_Wait_Time") - otherStart, waited - start)
+        << later.store;
 }
 
 } // namespace

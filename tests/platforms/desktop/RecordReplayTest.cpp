@@ -110,11 +110,11 @@ TEST(RecordReplay, AWindowsRecordedRunReplaysHeadlessToTheSameStoreAndTree) {
     EXPECT_NE(recording.find(" background\n"), std::string::npos) << recording;
     EXPECT_NE(recording.find("replay with --frames 900"), std::string::npos) << recording;
 
-    const std::string command = std::string(SELVARINE_EXECUTABLE) +
+    const std::string command = std::string(SELVARINE_COMMAND) +
                                 " --headless --frame-size 1280x720 --start-time 1767268800 --frames " +
-                                std::to_string(kFrames) + " --input '" + dir.file("run.txt") + "' --save-dir '" +
-                                dir.file("replay") + "' --dump-tree '" + dir.file("replay-tree.json") + "' > '" +
-                                dir.file("replay.log") + "' 2>&1";
+                                std::to_string(kFrames) + " --input '" + dir.file("run.txt") +
+                                "' --save-dir '" + dir.file("replay") + "' --dump-tree '" +
+                                dir.file("replay-tree.json") + "' > '" + dir.file("replay.log") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << dir.read("replay.log");
     EXPECT_EQ(dir.read("replay/UserDefault.xml"), dir.read("window/UserDefault.xml"));
     const std::string tree = dir.read("window-tree.json");
