@@ -200,15 +200,15 @@ public:
             &k.RiceCooker, &k.GruelPot,   &k.BambooOven, &k.DrinksMachine,
             &k.MangoBoard, &k.IceMachine, &k.DessertKit};
         for (const GoodsInfoStruct* s : stations)
-            cooking += s->CookState == 0;
+            cooking += s->CookState == CookState::Cooking;
         return cooking;
     }
     // Pots on the stove in the given state, or in any (-1 is an empty slot).
     int potsOnStove(bool cookingOnly = false) const {
         int pots = 0;
         for (int slot = 0; slot < kitchen_->StoveSlotCount(); ++slot) {
-            const int state = kitchen_->Stove.ItemState[slot];
-            pots += cookingOnly ? state == 0 : state != -1;
+            const CookState state = kitchen_->Stove.ItemState[slot];
+            pots += cookingOnly ? state == CookState::Cooking : state != CookState::Idle;
         }
         return pots;
     }
@@ -226,7 +226,7 @@ private:
     // The gruel pot onto the plate, a topping into it, the plate onto the stove.
     void potOnStoveByTaps() {
         GameScene_0_Rice& k = *kitchen_;
-        if (k.GruelPot.CookState != 1 || k.AssemblyPlate.Holding)
+        if (k.GruelPot.CookState != CookState::Finished || k.AssemblyPlate.Holding)
             return;
         tap(k.GruelPot.MainTouch);
         tap(k.Piles.ItemTouch[kGruelPile]);
@@ -237,13 +237,14 @@ private:
     void restartStove() {
         GameScene_0_Rice& k = *kitchen_;
         for (int slot = 0; slot < k.StoveSlotCount(); ++slot) {
-            if (k.Stove.ItemState[slot] == 1 && k.GruelPot.CookState == 1 && !k.AssemblyPlate.Holding) {
+            if (k.Stove.ItemState[slot] == CookState::Finished &&
+                k.GruelPot.CookState == CookState::Finished && !k.AssemblyPlate.Holding) {
                 const int dish = k.Stove.ItemDish[slot];
                 const Vec2 target = day_->BoolPeopleNeedFood(dish) ? day_->PostPeopleShortTimeFood(dish)
                                                                    : PeopleNeedFood::BubblePosition(slot);
                 k.PeopleMoveFood(target, GameScene_0_Level::ServeStove, slot);
             }
-            if (k.Stove.ItemState[slot] == -1)
+            if (k.Stove.ItemState[slot] == CookState::Idle)
                 potOnStoveByTaps();
         }
     }
@@ -252,21 +253,21 @@ private:
     // refill (a tool owned) then starts the appliance.
     void restartAppliances() {
         GameScene_0_Rice& k = *kitchen_;
-        while (k.RiceCooker.CookState == 1)
+        while (k.RiceCooker.CookState == CookState::Finished)
             k.RiceUseExpend();
-        while (k.GruelPot.CookState == 1 && stoveFull())
+        while (k.GruelPot.CookState == CookState::Finished && stoveFull())
             k.GruelUseExpend();
-        if (k.BambooOven.CookState == 1) {
+        if (k.BambooOven.CookState == CookState::Finished) {
             k.BambooKitClickFunc(true); // into the steamer
             k.BambooKitClickFunc(true); // the next batch
         }
-        if (k.DrinksMachine.CookState == -1)
+        if (k.DrinksMachine.CookState == CookState::Idle)
             k.DrinksKitClickFunc(true);
-        if (k.IceMachine.CookState == -1)
+        if (k.IceMachine.CookState == CookState::Idle)
             k.DrinksKitIceClickFunc(true);
-        if (k.DessertKit.CookState == -1)
+        if (k.DessertKit.CookState == CookState::Idle)
             k.DessertKitClickFunc(true);
-        if (k.MangoBoard.CookState == -1) {
+        if (k.MangoBoard.CookState == CookState::Idle) {
             k.MangoBoard.Count = 0; // each piece would need a cup on the plate: the board is emptied
             k.DrinksKitClickMango(true);
         }

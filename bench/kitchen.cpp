@@ -88,7 +88,7 @@ private:
     void startEverything() {
         GameScene_0_Rice& k = *kitchen_;
         for (int pot = 0; pot < 3; ++pot) {
-            k.GruelPot.CookState = 1;
+            k.GruelPot.CookState = CookState::Finished;
             k.GruelPot.Count = 1;
             tap(k.GruelPot.MainTouch);
             tap(k.Piles.ItemTouch[3]);

@@ -12,6 +12,14 @@ std::unique_ptr<ClockSource>& installed() {
     return source;
 }
 
+int utcDayOfYear(int64_t seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (!gmtime_r(&t, &utc))
+        return 0;
+    return utc.tm_yday;
+}
+
 } // namespace
 
 std::optional<WallClockTime> SystemClock::read() const {
@@ -36,11 +44,17 @@ std::optional<WallClockTime> ManualClock::read() const {
 }
 
 int ManualClock::localDayOfYear(int64_t seconds) const {
-    std::time_t t = static_cast<std::time_t>(seconds + utcOffset_);
-    std::tm shifted{};
-    if (!gmtime_r(&t, &shifted))
-        return 0;
-    return shifted.tm_yday;
+    return utcDayOfYear(seconds + utcOffset_);
+}
+
+std::optional<WallClockTime> FrameClock::read() const {
+    const uint64_t micros = frames_ * 1'000'000u / static_cast<uint64_t>(framesPerSecond_);
+    return WallClockTime{startSeconds_ + jumpedSeconds_ + static_cast<int64_t>(micros / 1'000'000u),
+                         static_cast<int32_t>(micros % 1'000'000u)};
+}
+
+int FrameClock::localDayOfYear(int64_t seconds) const {
+    return utcDayOfYear(seconds);
 }
 
 WallClockTime Clock::now() {

@@ -47,6 +47,28 @@ private:
     bool readable_ = true;
 };
 
+// A clock that follows a run's frames rather than the machine: a fixed start plus the frames
+// stepped at a fixed rate, plus any jumps (time spent away in the background). A headless run
+// reads the same moments on a fast machine and a slow one, so the same command plays the same.
+// Its calendar is UTC, so the run repeats in every time zone too.
+class FrameClock : public ClockSource {
+public:
+    explicit FrameClock(int64_t startSeconds, int framesPerSecond = 60)
+        : startSeconds_(startSeconds), framesPerSecond_(framesPerSecond > 0 ? framesPerSecond : 60) {}
+    void stepFrame() { ++frames_; }
+    void jump(int64_t seconds) { jumpedSeconds_ += seconds; }
+    uint64_t frames() const { return frames_; }
+
+    std::optional<WallClockTime> read() const override;
+    int localDayOfYear(int64_t seconds) const override;
+
+private:
+    int64_t startSeconds_;
+    int framesPerSecond_;
+    uint64_t frames_ = 0;
+    int64_t jumpedSeconds_ = 0;
+};
+
 class Clock {
 public:
     // The current time; the epoch itself when the clock cannot be read.

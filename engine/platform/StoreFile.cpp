@@ -225,11 +225,77 @@ bool referencesAllowed(const pugi::xml_node& node) {
     return true;
 }
 
+void appendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | c >> 6);
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3F));
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// A byte UTF-8 never holds: where the UTF-16 text is broken (a surrogate without its pair, an
+// odd byte at the end) the converted text carries it, so that the text is not XML text and
+// the line that holds it is left out like any other damage.
+constexpr char kBrokenUtf16 = '\xFF';
+
+std::string utf8FromUtf16(std::string_view bytes, bool bigEndian) {
+    auto unitAt = [&](size_t i) {
+        const uint8_t first = uint8_t(bytes[i]), second = uint8_t(bytes[i + 1]);
+        return bigEndian ? uint32_t(first) << 8 | second : uint32_t(second) << 8 | first;
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const uint32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const uint32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            out += kBrokenUtf16;
+        else
+            appendUtf8(out, unit);
+    }
+    if (i < bytes.size())
+        out += kBrokenUtf16;
+    return out;
+}
+
+// The text as UTF-8, read in the encoding its byte-order mark names; text without one is
+// taken as UTF-8 already (nullopt: use it as it is).
+std::optional<std::string> utf8ByByteOrderMark(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(text.substr(3));
+    if (text.substr(0, 2) == "\xFF\xFE")
+        return utf8FromUtf16(text.substr(2), false);
+    if (text.substr(0, 2) == "\xFE\xFF")
+        return utf8FromUtf16(text.substr(2), true);
+    return std::nullopt;
+}
+
 } // namespace
 
-StoreParse parseStoreText(std::string_view text) {
+StoreParse parseStoreText(std::string_view file) {
+    const std::optional<std::string> converted = utf8ByByteOrderMark(file);
+    const std::string_view text = converted ? std::string_view(*converted) : file;
     StoreParse parse;
     const bool wellFormed = parseWhole(text, parse);
+    parse.wellFormed = wellFormed;
     // Entries left out make the file one to repair, so the repair keeps the original aside.
     parse.intact = wellFormed && parse.refused == 0;
     if (!wellFormed) {

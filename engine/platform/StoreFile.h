@@ -12,7 +12,9 @@
 // What is written is always well-formed XML 1.0. A file that holds what XML 1.0 forbids
 // (bytes that are not UTF-8, forbidden characters, references to them such as NUL, unknown
 // entities) is not a whole store: the entries that cannot be kept exactly are left out and
-// counted, and a file that does not parse is salvaged line by line.
+// counted, and a file that does not parse is salvaged line by line. A file that begins with a
+// byte-order mark is read in the encoding it names (UTF-8, UTF-16 of either byte order), as
+// other tools write it; what is written is always UTF-8 without one.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +36,11 @@ using StoreEntries = std::map<std::string, StoreEntry, std::less<>>;
 
 struct StoreParse {
     StoreEntries entries;
-    // True when the text is a whole, well-formed store; false when it is damaged, truncated or
-    // not a store at all, in which case entries holds what could be salvaged line by line.
+    // True when the text parses as a whole store, even if some of its entries were refused;
+    // false when it is damaged, truncated or not a store at all, in which case entries holds
+    // what could be salvaged line by line.
+    bool wellFormed = false;
+    // A whole, well-formed store with nothing refused.
     bool intact = false;
     // Entries left out because they cannot be kept exactly (the caller logs them).
     size_t refused = 0;

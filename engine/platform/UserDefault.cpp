@@ -193,26 +193,42 @@ void UserDefault::load() {
     if (current) {
         parsed = parseStoreText(*current);
         logRefused(parsed, path_);
-        if (parsed.intact) {
+        if (parsed.wellFormed) {
+            // A whole file is the last commit: what it holds is the store, even when some
+            // entries had to be left out (then the file is repaired and kept aside).
             entries_ = std::move(parsed.entries);
-            fileIsGood_ = true;
+            fileIsGood_ = parsed.intact;
+            if (!parsed.intact) {
+                keepDamagedCopy(path_);
+                save();
+            }
             return;
         }
     }
     auto backup = readText(path_ + kBackupSuffix);
     if (!current && !backup)
         return; // a first start
+    StoreParse previous;
     if (backup) {
-        StoreParse previous = parseStoreText(*backup);
+        previous = parseStoreText(*backup);
         logRefused(previous, path_ + kBackupSuffix);
-        entries_ = std::move(previous.entries);
     }
-    size_t fromBackup = entries_.size();
-    // What is readable in the newer file wins over the older copy.
-    for (auto& [key, entry] : parsed.entries)
-        entries_.insert_or_assign(key, std::move(entry));
-    logWarning("saved store: %s is %s; recovered %zu entries from it and %zu from the previous copy",
-               path_.c_str(), current ? "damaged" : "missing", parsed.entries.size(), fromBackup);
+    const char* what = current ? "damaged" : "missing";
+    if (previous.wellFormed) {
+        // The copy was a committed state: taken whole, never mixed with the damaged file's
+        // newer lines (a money line of one commit beside the levels of the one before).
+        entries_ = std::move(previous.entries);
+        logWarning("saved store: %s is %s; took the previous copy whole (%zu entries)", path_.c_str(), what,
+                   entries_.size());
+    } else {
+        // No committed state is left whole: what is readable of either, the newer file winning.
+        entries_ = std::move(previous.entries);
+        size_t fromBackup = entries_.size();
+        for (auto& [key, entry] : parsed.entries)
+            entries_.insert_or_assign(key, std::move(entry));
+        logWarning("saved store: %s is %s; recovered %zu entries from it and %zu from the previous copy",
+                   path_.c_str(), what, parsed.entries.size(), fromBackup);
+    }
     if (current)
         keepDamagedCopy(path_);
     save();

@@ -3,10 +3,12 @@
 //
 // Every write is durable when it returns: the whole store goes to a temporary file, which is
 // flushed to disk and renamed over the store file; the folder is flushed too. The copy that was
-// good before the write stays beside it ("UserDefault.xml.bak"), so a store file damaged later
-// (cut short, overwritten with garbage) is read for what is readable and completed from that
-// copy; the damage is reported in the log, and the damaged file is kept beside the repaired
-// one ("UserDefault.xml.damaged-<UTC time>"). Reads never create a key. Main thread only.
+// good before the write stays beside it ("UserDefault.xml.bak"). A store file damaged later
+// (cut short, overwritten with garbage) gives way to that copy whole, since it was a committed
+// state and the damaged file's lines may belong to a newer one; only when the copy is damaged
+// too is what is readable of both put together. The damage is reported in the log, and the
+// damaged file is kept beside the repaired one ("UserDefault.xml.damaged-<UTC time>"). Reads
+// never create a key. Main thread only.
 //
 // Values that belong together go through a CommitScope: while one is alive, writes collect in
 // memory (reads see them) and the outermost scope writes them in one durable write when it

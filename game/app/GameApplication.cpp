@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/BackKeyRoute.h"
 #include "app/DayScenes.h"
 #include "app/SceneLoading.h"
 #include "app/StartResources.h"
@@ -7,6 +8,7 @@
 #include "data/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 
@@ -14,6 +16,7 @@ int resolutionPolicy = 3;
 engine::Size GameApplication::M_VisibleSize;
 
 GameApplication::~GameApplication() {
+    engine::setBackKeyHandler(nullptr);
     engine::AudioEngine::instance().end();
 }
 
@@ -47,6 +50,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     Utils::initRandomSeed();
     RegisterDayScenes();
+    engine::setBackKeyHandler(BackKeyRoute::Press);
     director->runWithScene(SceneLoading::scene());
     return true;
 }

@@ -333,4 +333,6 @@ void TeacheScene::DeleteTeachInit() {
     Game->TeachEndPeopleCreate();
     if (Game->StatusBar)
         Game->StatusBar->TeachAutoTime(true);
+    if (Game->KitchenLayer)
+        Game->KitchenLayer->StartNightTimer();
 }

@@ -41,11 +41,16 @@ void FoodsMenuHintLayer::CreateHintUI() {
 }
 
 bool FoodsMenuHintLayer::onTouchBegan(Touch* touch, Event*) {
-    if (GameControl::BoolRectTouch(Panel, touch->getLocation()) || !PanelOpen)
-        return true;
+    if (!GameControl::BoolRectTouch(Panel, touch->getLocation()))
+        CloseCard();
+    return true;
+}
+
+void FoodsMenuHintLayer::CloseCard() {
+    if (!PanelOpen)
+        return;
     GameControl::ResumeNodeFunc();
     PanelOpen = false;
     DeleteShadowLayer();
     McAnimation::CreateExitWin(Panel, this, false);
-    return true;
 }

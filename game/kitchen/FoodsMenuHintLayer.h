@@ -5,9 +5,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Sprite.h"
+#include "ui/BackKeyWindow.h"
 #include "ui/TouchParentLayer.h"
 
-class FoodsMenuHintLayer : public TouchParentLayer {
+class FoodsMenuHintLayer : public TouchParentLayer, public BackKeyWindow {
 public:
     static constexpr const char* kPanelPicture = "PublicRes/MenuInfo.png";
     static constexpr const char* kTitleKey = "Game_FoodMenu_Name_La_%d";
@@ -22,6 +23,10 @@ public:
     void CreateHintUI();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Resumes the day and closes the card (a tap outside it, the back key); once.
+    void CloseCard();
+    bool BackKeyShown() const override { return true; }
+    void BackKeyClose() override { CloseCard(); }
 
     engine::Size VisibleSize;
     engine::Sprite* Panel = nullptr;

@@ -206,9 +206,9 @@ float GameSceneCommon::CookTime(int appliance) const {
 }
 
 bool GameSceneCommon::FoodClickCookingMain(GoodsInfoStruct* g, int a, std::function<void()> done) {
-    if (g->CookState != -1)
+    if (g->CookState != CookState::Idle)
         return false;
-    g->CookState = 0;
+    g->CookState = CookState::Cooking;
     const float t = CookTime(a);
     CreateProBarTimerFunc(0, a, 0, t, BarScale);
     if (g->MainTouch)
@@ -218,7 +218,7 @@ bool GameSceneCommon::FoodClickCookingMain(GoodsInfoStruct* g, int a, std::funct
 }
 
 void GameSceneCommon::FoodCookingCompleteMain(GoodsInfoStruct* g, int a, std::function<void()> next) {
-    g->CookState = 1;
+    g->CookState = CookState::Finished;
     const float k = KeepTime(a);
     CreateProBarTimerFunc(1, a, 0, k, BarScale);
     if (g->MainTouch)
@@ -235,15 +235,15 @@ void GameSceneCommon::FoodCookingRedBlinkMain(GoodsInfoStruct* g, int a, std::fu
 }
 
 bool GameSceneCommon::FoodCookingRedBadMain(GoodsInfoStruct* g, int a) {
-    if (g->CookState == -1)
+    if (g->CookState == CookState::Idle)
         return false; // taken in time
     DeleteProBarTimerFunc(a, 0);
-    g->CookState = 2;
+    g->CookState = CookState::Burnt;
     return true;
 }
 
 void GameSceneCommon::FoodCookingCompleteMainEnd(GoodsInfoStruct* g, int a) {
-    g->CookState = -1;
+    g->CookState = CookState::Idle;
     DeleteProBarTimerFunc(a, 0);
 }
 

@@ -85,7 +85,7 @@ void GameScene_0_Level::CreateRiceStation() {
     Frame(FrameName(kRiceCookerBody, tier), TableNode, kFixtureZOrder, RiceCookerPlace.picture);
     InitGoodsMain(&RiceCooker, FrameName(kRiceCookerFull, tier).c_str(), RiceCookerPlace.picture,
                   RiceCookerPlace.touch, RiceCookerPlace.touchScale);
-    RiceCooker.CookState = 1;
+    RiceCooker.CookState = CookState::Finished;
     RiceCooker.Count = KitchenInput::KitsSum(KitRice);
     CreateProBarInit(KitRice, 0, RiceBarPos);
     AssemblyPlate.MainTouch = AddTouchRect(AssemblyPlateTouch, AssemblyPlateTouchScale);
@@ -133,7 +133,7 @@ void GameScene_0_Level::CreateGruelStation() {
                                       : kGruelPartFrames[part];
         InitGoodsAddMain(&GruelPot, part, frame.c_str(), GruelPartPos, kGruelPartZOrder[part]);
     }
-    GruelPot.CookState = 1;
+    GruelPot.CookState = CookState::Finished;
     GruelPot.Count = KitchenInput::KitsSum(KitGruel);
     CreateProBarInit(KitGruel, 0, GruelBarPos);
     Node* cooking = GameControl::ReturnStudioNode(kPotNodeFile, PotNodePos);
@@ -329,7 +329,7 @@ void GameScene_0_Level::StartEmptyAppliances() {
         {&DessertKit, RefillDessert, [this] { DessertKitClickFunc(true); }},
     };
     for (const Empty& e : appliances) {
-        if (!e.appliance->MainTouch || e.appliance->CookState != -1)
+        if (!e.appliance->MainTouch || e.appliance->CookState != CookState::Idle)
             continue;
         if (refill)
             e.start();
@@ -364,7 +364,7 @@ int GameScene_0_Level::ClickNeedPeoplKind(RiceTableType type, const Vec2& point,
                    ? AssemblyPlate.Dish
                    : -1;
     case TableStove:
-        if (index < 0 || index >= StoveSlots || Stove.ItemState[index] != 1)
+        if (index < 0 || index >= StoveSlots || Stove.ItemState[index] != CookState::Finished)
             return -1;
         return GameControl::BoolRectTouch(Stove.ItemTouch[index], point) ? Stove.ItemDish[index] : -1;
     case TableBambooPlate:

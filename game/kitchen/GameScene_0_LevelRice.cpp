@@ -172,7 +172,7 @@ void GameScene_0_Level::RiceClickFunc(bool automatic) {
         HideRefill(RefillRice);
         return;
     }
-    if (RiceCooker.CookState != 1)
+    if (RiceCooker.CookState != CookState::Finished)
         return;
     McAudio::playEffect(McAudio::kClickFood);
     if (AssemblyPlate.Holding)
@@ -193,7 +193,7 @@ void GameScene_0_Level::PutRiceBowlOnPlate() {
 void GameScene_0_Level::RiceCookingEnd() {
     DeleteProBarTimerFunc(KitRice, 0);
     GameControl::StudioNodePlay(kRiceNodeFile, RiceCooker.MainExtra, "Vanish");
-    RiceCooker.CookState = 1;
+    RiceCooker.CookState = CookState::Finished;
     SetFramePicture(RiceCooker.MainSprite, FrameName(kRiceCookerFull, KitchenInput::KitTier(KitRice)));
     if (RiceCooker.MainSprite)
         RiceCooker.MainSprite->setVisible(true);
@@ -207,7 +207,7 @@ void GameScene_0_Level::RiceUseExpend() {
                         FrameName(kRiceCookerLeft, KitchenInput::KitTier(KitRice), RiceCooker.Count));
         return;
     }
-    RiceCooker.CookState = -1;
+    RiceCooker.CookState = CookState::Idle;
     if (RiceCooker.MainSprite)
         RiceCooker.MainSprite->setVisible(false);
     if (KitchenInput::Tool(1))
@@ -309,18 +309,18 @@ bool GameScene_0_Level::AddComFoodsPlateVessel() {
 void GameScene_0_Level::GruelClickFunc(bool automatic) {
     if (!automatic)
         GameControl::SetGoodsColourGray(GruelPot.MainSprite, true);
-    if (GruelPot.CookState == 1 && !AssemblyPlate.Holding) {
+    if (GruelPot.CookState == CookState::Finished && !AssemblyPlate.Holding) {
         McAudio::playEffect(McAudio::kClickFood);
         PutGruelPotOnPlate();
         GruelUseExpend();
         return;
     }
-    if (GruelPot.CookState != -1)
+    if (GruelPot.CookState != CookState::Idle)
         return;
     McAudio::playEffect(McAudio::kQieCai);
     HideRefill(RefillGruel);
     GameControl::StudioNodePlay(kPotNodeFile, GruelPot.MainExtra, true, 1.0f);
-    GruelPot.CookState = 0;
+    GruelPot.CookState = CookState::Cooking;
     const float t = CookTime(KitGruel);
     CreateProBarTimerFunc(0, KitGruel, 0, t, BarScale);
     if (GruelPot.MainTouch)
@@ -345,7 +345,7 @@ void GameScene_0_Level::GruelCookingEnd() {
         GruelPot.MainExtra->setVisible(false);
     }
     DeleteProBarTimerFunc(KitGruel, 0);
-    GruelPot.CookState = 1;
+    GruelPot.CookState = CookState::Finished;
     for (int part = 0; part < kGruelParts; ++part)
         if (GruelPot.ItemSprite[part])
             GruelPot.ItemSprite[part]->setVisible(true);
@@ -377,7 +377,7 @@ void GameScene_0_Level::GruelUseExpend() {
         UpdateGruelHeap(GruelPot.Count);
         return;
     }
-    GruelPot.CookState = -1;
+    GruelPot.CookState = CookState::Idle;
     for (int part = 0; part < kGruelParts; ++part)
         if (GruelPot.ItemSprite[part])
             GruelPot.ItemSprite[part]->setVisible(false);
@@ -393,10 +393,10 @@ int GameScene_0_Level::GrueOvenClickFunc() {
     if (!AssemblyPlate.Holding || PlateHoldsRice || AssemblyPlate.Dish == -1)
         return -1;
     for (int i = 0; i < StoveSlots; ++i) {
-        if (Stove.ItemState[i] != -1)
+        if (Stove.ItemState[i] != CookState::Idle)
             continue;
         McAudio::playEffect(McAudio::kZhuFan);
-        Stove.ItemState[i] = 0;
+        Stove.ItemState[i] = CookState::Cooking;
         Sprite* pot = GameControl::CreateSpriteWith(kServingPot, TableNode, kMainZOrder + i, StoveSlotPos[i],
                                                     StovePotScale[i], kCentre);
         Frame(kServingPotRim, pot, kRimZOrder, PotLayerPos);
@@ -420,7 +420,7 @@ void GameScene_0_Level::GrueOvenCookingEnd(int slot, int dish) {
     if (slot < 0 || slot >= StoveSlots)
         return;
     McAudio::playEffect(McAudio::kMachineOk);
-    Stove.ItemState[slot] = 1;
+    Stove.ItemState[slot] = CookState::Finished;
     Sprite* pot = Stove.ItemSprite[slot];
     if (pot) {
         pot->removeAllChildren();
@@ -454,11 +454,11 @@ void GameScene_0_Level::GrueOvenCookingBad(int slot) {
 }
 
 void GameScene_0_Level::GrueOvenCookingBadEnd(int slot) {
-    if (slot < 0 || slot >= StoveSlots || Stove.ItemState[slot] == -1)
+    if (slot < 0 || slot >= StoveSlots || Stove.ItemState[slot] == CookState::Idle)
         return; // served or thrown away meanwhile
     McAudio::playEffect(McAudio::kFoodIceBad);
     DeleteProBarTimerFunc(KitStove, slot);
-    Stove.ItemState[slot] = 2;
+    Stove.ItemState[slot] = CookState::Burnt;
     if (Sprite* pot = Stove.ItemSprite[slot]) {
         pot->removeAllChildren();
         Frame(kServingPotRim, pot, kRimZOrder, PotLayerPos);

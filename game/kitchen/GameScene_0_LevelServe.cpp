@@ -43,6 +43,11 @@ constexpr Color4B kLossColour{255, 234, 190, 255};
 constexpr Color4B kLossOutline{213, 31, 10, 255};
 constexpr int kLossOutlineWidth = 2;
 
+// Food that is done, burnt or not, can be thrown away; a pot still cooking cannot.
+bool HasCooked(CookState state) {
+    return state == CookState::Finished || state == CookState::Burnt;
+}
+
 int dishPrice(int dish) {
     return dish >= 0 && dish <= GameFoodMenuMoveCom::kLastDish ? DataStructGameScene.DishPrice[dish] : 0;
 }
@@ -138,7 +143,7 @@ void GameScene_0_Level::EmptyServedSource(int source, int index) {
 void GameScene_0_Level::EmptyStoveSlot(int slot) {
     if (slot < 0 || slot >= kStoveSlots)
         return;
-    Stove.ItemState[slot] = -1;
+    Stove.ItemState[slot] = CookState::Idle;
     Stove.ItemDish[slot] = -1;
     DeleteSmokeNode(slot);
     if (Stove.ItemSprite[slot])
@@ -206,7 +211,7 @@ bool GameScene_0_Level::TrashClickDelete(const Vec2& point) {
 
 bool GameScene_0_Level::TrashStoveSlots(const Vec2& point) {
     for (int slot = 0; slot < StoveSlots; ++slot) {
-        if (!GameControl::BoolRectTouch(Stove.ItemTouch[slot], point) || Stove.ItemState[slot] <= 0 ||
+        if (!GameControl::BoolRectTouch(Stove.ItemTouch[slot], point) || !HasCooked(Stove.ItemState[slot]) ||
             !DeleteTrashGoodsIndex(&Stove, slot))
             continue;
         TrashDeleteGoodsTrash(point, TableStove, slot);
@@ -217,8 +222,8 @@ bool GameScene_0_Level::TrashStoveSlots(const Vec2& point) {
 }
 
 bool GameScene_0_Level::TrashBambooOven(const Vec2& point) {
-    if (!GameControl::BoolRectTouch(BambooOven.MainTouch, point) || BambooOven.CookState != 2 ||
-        !DeleteTrashGoodsMain(&BambooOven))
+    if (!GameControl::BoolRectTouch(BambooOven.MainTouch, point) ||
+        BambooOven.CookState != CookState::Burnt || !DeleteTrashGoodsMain(&BambooOven))
         return false;
     TrashDeleteGoodsTrash(point, TableBambooOven, 0);
     TrashDeleteGoods(TableBambooOven, 0);
@@ -315,7 +320,7 @@ void GameScene_0_Level::TrashDeleteGoods(int type, int) {
         return;
     if (BambooOven.ItemSprite[0])
         BambooOven.ItemSprite[0]->setVisible(false);
-    BambooOven.CookState = -1;
+    BambooOven.CookState = CookState::Idle;
     if (BambooOven.MainTouch)
         BambooOven.MainTouch->stopAllActions();
     DeleteProBarTimerFunc(KitBamboo, 0);

@@ -58,10 +58,10 @@ bool GameScene_0_Level::BambooKitClickFunc(bool automatic) {
         McAnimation::GoodsActRunShow(BambooOven.ItemSprite[0], 1);
         return true;
     }
-    if (BambooOven.CookState != 1)
+    if (BambooOven.CookState != CookState::Finished)
         return false; // cooking, or burnt: the touch goes on (a burnt oven can be thrown away)
     FillSteamer();
-    BambooOven.CookState = -1;
+    BambooOven.CookState = CookState::Idle;
     HidePicture(BambooOven.ItemSprite[0]);
     if (BambooOven.MainTouch)
         BambooOven.MainTouch->stopAllActions(); // cancels the keep-warm and burn callbacks
@@ -91,7 +91,7 @@ void GameScene_0_Level::BambooKitCookingEnd(CookSteType step) {
     case CookSteComplete:
         McAudio::playEffect(McAudio::kMachineOk);
         if (KitchenInput::Tool(0)) {
-            BambooOven.CookState = 1;
+            BambooOven.CookState = CookState::Finished;
             DeleteProBarTimerFunc(KitBamboo, 0);
         } else {
             FoodCookingCompleteMain(&BambooOven, KitBamboo, [this] { BambooKitCookingEnd(CookSteRedBlink); });
@@ -132,7 +132,7 @@ void GameScene_0_Level::BambooVesselClickFunc() {
         }
     }
     McAnimation::PutInVesselAct(BambooPlate.MainSprite, BambooPlateHome, 1);
-    if (BambooSteamer.Count == 0 && BambooOven.CookState == -1) {
+    if (BambooSteamer.Count == 0 && BambooOven.CookState == CookState::Idle) {
         if (KitchenInput::Tool(1))
             BambooKitClickFunc(true);
         else
@@ -179,7 +179,7 @@ void GameScene_0_Level::DrinksKitVesselClick() {
         Frame(FrameName(kCupDrink, KitchenInput::FoodTier(kFoodDrink)), plate, 3, DrinksLayerPos);
     SettleDrinksPlate();
     DrinksPlate.Dish = kDrinkOnly;
-    if (CupRack.Count == 0 && DrinksMachine.CookState == -1) {
+    if (CupRack.Count == 0 && DrinksMachine.CookState == CookState::Idle) {
         if (KitchenInput::Tool(1))
             DrinksKitClickFunc(true);
         else
@@ -262,7 +262,7 @@ void GameScene_0_Level::DrinksKitIceVesselClick() {
     DrinksPlate.ItemSprite[kLayerIce] = Frame(kPlateIce, DrinksPlate.MainSprite, 9, DrinksLayerPos);
     SettleDrinksPlate();
     DrinksSetMenuId();
-    if (IceBox.Count == 0 && IceMachine.CookState == -1) {
+    if (IceBox.Count == 0 && IceMachine.CookState == CookState::Idle) {
         if (KitchenInput::Tool(1))
             DrinksKitIceClickFunc(true);
         else
@@ -340,7 +340,7 @@ void GameScene_0_Level::DessertKitVesselClickFunc(int kind) {
     DessertPlate.Count = c + 1;
     McAnimation::PutInVesselAct(DessertPlate.MainSprite, DessertPlateHome, 1);
     DessertSetMenuId();
-    if (DessertKit.CookState == -1 && AnyOpenDessertVesselEmpty()) {
+    if (DessertKit.CookState == CookState::Idle && AnyOpenDessertVesselEmpty()) {
         if (KitchenInput::Tool(1))
             DessertKitClickFunc(true);
         else

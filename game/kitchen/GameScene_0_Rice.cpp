@@ -108,8 +108,9 @@ void GameScene_0_Rice::CreateInitScene() {
                                            kCentre);
     NightOverlay = GameControl::CreateSprite(kNightPicture, Background, 0, kNightPos, 1.0f, kCentre);
     NightOverlay->setOpacity(0);
-    scheduleOnce([this](float dt) { AutoBeginNight(dt); },
-                 static_cast<float>(SceneGoodsInfoData.DayTimeSec) * kNightStartShare, kNightKey);
+    // While the tutorial runs the day's clock stands still; the tutorial's end starts both.
+    if (!TutorialRunning())
+        StartNightTimer();
     CreateDecorations();
     GameControl::CreateSprite(FrameName(kLevelPicture, KitchenInput::RestaurantLevel()), Background,
                               kLevelZOrder, kLevelPos, 1.0f, kCentre);
@@ -141,6 +142,12 @@ void GameScene_0_Rice::CreateTableCovers() {
         GameControl::CreateSpriteWith(kTableCoverRightLevel1, TableNode, kCoverZOrder, TableCoverRight, 1.0f,
                                       kCentre);
     }
+}
+
+void GameScene_0_Rice::StartNightTimer() {
+    unschedule(kNightKey);
+    scheduleOnce([this](float dt) { AutoBeginNight(dt); },
+                 static_cast<float>(SceneGoodsInfoData.DayTimeSec) * kNightStartShare, kNightKey);
 }
 
 void GameScene_0_Rice::AutoBeginNight(float) {

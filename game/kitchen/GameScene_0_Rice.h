@@ -44,6 +44,9 @@ public:
     void ReadMenuFoodsPriceInit();
     void CreateInitScene();
     void touchDispatcher();
+    // Night falls half a day after the day's clock starts: at the start of a day, or when the
+    // tutorial ends and starts the clock.
+    void StartNightTimer();
     void AutoBeginNight(float dt);
 
     // Touch handlers.

@@ -7,12 +7,18 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
+// What a station's main thing, or one of its items (a stove slot), is doing. Finished food keeps
+// warm until it is taken or burns.
+enum class CookState { Idle = -1, Cooking = 0, Finished = 1, Burnt = 2 };
+
 struct GoodsInfoStruct {
     static constexpr int kFlagCount = 8;
     static constexpr int kItemCount = 6;
 
-    bool ItemFlag[kFlagCount] = {};                       // taken / already added, per station
-    int ItemState[kItemCount] = {-1, -1, -1, -1, -1, -1}; // per item cooking state (stove slots)
+    bool ItemFlag[kFlagCount] = {}; // taken / already added, per station
+    ::CookState ItemState[kItemCount] = {::CookState::Idle, ::CookState::Idle,
+                                         ::CookState::Idle, ::CookState::Idle,
+                                         ::CookState::Idle, ::CookState::Idle}; // stove slots
     int ItemTrashTaps[kItemCount] = {};
     engine::Sprite* ItemSprite[kItemCount] = {};
     engine::Node* ItemTouch[kItemCount] = {};
@@ -22,7 +28,7 @@ struct GoodsInfoStruct {
     engine::Sprite* MainSprite = nullptr;
     engine::Node* MainTouch = nullptr; // the station's timers run as actions on this node
     engine::Node* MainExtra = nullptr; // an animated node file (cooking animation)
-    int CookState = -1;                // -1 empty or idle, 0 cooking, 1 finished, 2 burnt
+    ::CookState CookState = ::CookState::Idle;
     bool Holding = false;
     int MainTrashTaps = 0;
     int Count = 0;

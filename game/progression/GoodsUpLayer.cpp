@@ -854,6 +854,15 @@ void GoodsUpLayer::BtnUnLockRestaurant(Ref* sender, Touched type) {
 
 // --- Window buttons ------------------------------------------------------------------------
 
+bool GoodsUpLayer::BackKeyShown() const {
+    return HomeScene || (Panel && Panel->isVisible());
+}
+
+void GoodsUpLayer::BackKeyClose() {
+    if (Button* button = HomeScene ? CloseButton : BackButton)
+        button->press();
+}
+
 void GoodsUpLayer::BtnFuncBreak(Ref*, Touched type) {
     if (!GameControl::FollowPressConvention(CloseButton, type))
         return;

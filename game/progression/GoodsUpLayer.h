@@ -12,6 +12,7 @@
 #include "engine/scene/ui/Button.h"
 #include "engine/scene/ui/ScrollView.h"
 #include "progression/GoodsUpCard.h"
+#include "ui/BackKeyWindow.h"
 #include "ui/PublicDataGame.h"
 #include "ui/TouchParentLayer.h"
 
@@ -20,7 +21,7 @@
 class SceneLoadingData;
 class SceneGameOver;
 
-class GoodsUpLayer : public TouchParentLayer, public PublicDataGame {
+class GoodsUpLayer : public TouchParentLayer, public PublicDataGame, public BackKeyWindow {
 public:
     static constexpr int kKindCount = 4;
     static constexpr int kMaxCards = 15;
@@ -69,6 +70,11 @@ public:
     void UpLevelRestaurant();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    // The back key: as the close button over the home screen, as the back button in the results
+    // (where the panel counts only while it shows).
+    bool BackKeyShown() const override;
+    void BackKeyClose() override;
 
     // What the screen shows, for its owner and for tests.
     engine::Sprite* panel() const { return Panel; }

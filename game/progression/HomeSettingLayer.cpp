@@ -212,6 +212,11 @@ void HomeSettingLayer::closeWindow() {
     McAnimation::CreateExitWin(Panel, this, false);
 }
 
+void HomeSettingLayer::BackKeyClose() {
+    if (Button* button = Pause ? PauseButtons[Pause_Continue] : CloseButton)
+        button->press();
+}
+
 void HomeSettingLayer::ClearButtonFunc() {
     McAudio::playEffect(McAudio::kButtonSound);
     closeWindow();

@@ -10,10 +10,11 @@
 #include "data/GameIds.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ui/Button.h"
+#include "ui/BackKeyWindow.h"
 #include "ui/PublicDataGame.h"
 #include "ui/TouchParentLayer.h"
 
-class HomeSettingLayer : public TouchParentLayer, public PublicDataGame {
+class HomeSettingLayer : public TouchParentLayer, public PublicDataGame, public BackKeyWindow {
 public:
     static constexpr int kSwitchCount = kSettingSwitchCount;
     static constexpr int kLanguageCount = 4;
@@ -37,6 +38,9 @@ public:
     void BtnPauseIdEnd(int button);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // The back key: as the window's close button (the pause window's continue).
+    bool BackKeyShown() const override { return true; }
+    void BackKeyClose() override;
 
     // What the window shows, for the scripted player and the tests.
     bool isPause() const { return Pause; }

@@ -100,6 +100,11 @@ void LayerShop::BtnBuyMoney(int pack) {
     GameControl::IapPayAddParentGoodsId(this, pack);
 }
 
+void LayerShop::BackKeyClose() {
+    if (CloseButton)
+        CloseButton->press();
+}
+
 void LayerShop::ClearButtonFunc() {
     McAudio::playEffect(McAudio::kButtonSound);
     DeleteShadowLayer();

@@ -5,10 +5,11 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ui/Button.h"
+#include "ui/BackKeyWindow.h"
 #include "ui/PublicDataGame.h"
 #include "ui/TouchParentLayer.h"
 
-class LayerShop : public TouchParentLayer, public PublicDataGame {
+class LayerShop : public TouchParentLayer, public PublicDataGame, public BackKeyWindow {
 public:
     static constexpr int kPackCount = 3;
     // The window goes over its opener at this z-order.
@@ -20,6 +21,9 @@ public:
     void CreateShopInit();
     void BtnBuyMoney(int pack);
     void ClearButtonFunc();
+    // The back key: as the close button.
+    bool BackKeyShown() const override { return true; }
+    void BackKeyClose() override;
 
     engine::Sprite* panel() const { return Panel; }
     engine::ui::Button* buyButton(int pack) const { return BuyButtons[pack]; }

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
@@ -53,6 +55,36 @@ bool parseFrameSize(std::string_view text, engine::Size& size) {
     return true;
 }
 
+// The start of a headless clock: up to the end of 2099, far enough for any test of the game's
+// dates and short of any sum's limit.
+constexpr int64_t kLatestStartTime = 4102444799;
+
+bool parseStartTime(std::string_view text, int64_t& seconds) {
+    int64_t value = 0;
+    if (!parseNumber(text, value)) {
+        std::tm utc{};
+        char zone = 0;
+        const std::string copy(text);
+        int consumed = 0;
+        if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday,
+                        &utc.tm_hour, &utc.tm_min, &utc.tm_sec, &zone, &consumed) != 7 ||
+            zone != 'Z' || consumed != static_cast<int>(copy.size()))
+            return false;
+        std::tm asked = utc;
+        utc.tm_year -= 1900;
+        utc.tm_mon -= 1;
+        value = static_cast<int64_t>(timegm(&utc));
+        // timegm folds 31 February into March: a date that moved was not a date.
+        if (utc.tm_year != asked.tm_year - 1900 || utc.tm_mon != asked.tm_mon - 1 || utc.tm_mday != asked.tm_mday ||
+            utc.tm_hour != asked.tm_hour || utc.tm_min != asked.tm_min || utc.tm_sec != asked.tm_sec)
+            return false;
+    }
+    if (value < 0 || value > kLatestStartTime)
+        return false;
+    seconds = value;
+    return true;
+}
+
 } // namespace
 
 std::string resourcesFolderProblem(const std::string& dir) {
@@ -91,6 +123,8 @@ std::string commandLineHelp() {
            "  --resources DIR      read the game's resources from DIR\n"
            "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
            "  --seed N             seed the random generator with N after start-up\n"
+           "  --start-time T       headless: the game's clock starts at T (seconds since 1970 UTC, or\n"
+           "                       YYYY-MM-DDTHH:MM:SSZ; default 2026-01-01T12:00:00Z) and follows the frames\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
            "  --host-delay MS      the simulated host answers after MS milliseconds (default 1500)\n"
@@ -130,7 +164,7 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
         static constexpr std::string_view kWithValue[] = {
             "--frames",    "--input",      "--screenshot", "--dump-tree", "--save-dir",
             "--resources", "--frame-size", "--seed",       "--host",      "--host-delay",
-            "--autoplay"};
+            "--autoplay",  "--start-time"};
         bool takesValue = false;
         for (std::string_view known : kWithValue)
             takesValue |= name == known;
@@ -151,6 +185,9 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             if (!parseNumber(value, seed))
                 return fail("expects a number from 0 to 4294967295");
             o.seed = seed;
+        } else if (name == "--start-time") {
+            if (!parseStartTime(value, o.startTime))
+                return fail("expects seconds since 1970 (UTC) or YYYY-MM-DDTHH:MM:SSZ");
         } else if (name == "--host-delay") {
             int delay = 0;
             if (!parseNumber(value, delay) || delay < 0 || delay > kMaxHostDelayMs)

@@ -1,17 +1,21 @@
 // The desktop executable's options. They double as the test driver's interface, so they stay
 // stable: --headless, --frames N, --input FILE, --screenshot FILE, --dump-tree FILE,
-// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --help; and --frame-stats for the window;
+// --save-dir DIR, --resources DIR, --frame-size WxH, --seed N, --start-time T, --help; and --frame-stats
+// for the window;
 // --host ANSWER and --host-delay MS for the simulated store and videos; --autoplay POLICY for a
 // headless run played by the scripted player.
 #pragma once
 
 #include "engine/base/Math.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 struct DriverOptions {
     static constexpr engine::Size kDefaultFrameSize{1920, 1080};
+    // A headless run's clock starts here unless --start-time says otherwise: 2026-01-01 12:00 UTC.
+    static constexpr int64_t kDefaultStartTime = 1767268800;
 
     bool headless = false;
     bool help = false;
@@ -25,6 +29,7 @@ struct DriverOptions {
     engine::Size frameSize = kDefaultFrameSize;
     bool frameSizeGiven = false;  // a window opens at --frame-size only when it was given
     std::optional<unsigned> seed; // the C library's random generator, after start-up
+    int64_t startTime = kDefaultStartTime; // headless: the clock's first moment, seconds since 1970 UTC
     std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
     int hostDelayMs = 1500;             // how long the simulated host takes to answer
     std::string autoplay;         // "good", "average" or "careless": a scripted player plays (headless)

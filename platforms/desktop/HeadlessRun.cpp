@@ -4,7 +4,9 @@
 #include "StopSignals.h"
 
 #include "engine/backend/headless/HeadlessDriver.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraphDump.h"
@@ -14,6 +16,20 @@
 using namespace engine;
 
 namespace {
+
+// The app leaves or comes back as a phone's would make it: the game's own handlers, and the
+// clock jumps by the time spent away.
+void deliverLifecycle(const ScriptedLifecycleEvent& event, FrameClock& clock) {
+    Application* app = Application::getInstance();
+    if (event.background) {
+        if (app)
+            app->applicationDidEnterBackground();
+        return;
+    }
+    clock.jump(event.awaySeconds);
+    if (app)
+        app->applicationWillEnterForeground();
+}
 
 bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -45,6 +61,14 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
     if (!options.resourcesDir.empty())
         FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
 
+    // The game's clock follows the frames from a fixed start, installed before launch: start-up
+    // seeds the random generator from it, and the saved times and the video spacing read it.
+    auto* clock = static_cast<FrameClock*>(
+        Clock::setSource(std::make_unique<FrameClock>(options.startTime, HeadlessDriver::kFramesPerSecond)));
+    struct RestoreClock {
+        ~RestoreClock() { Clock::setSource(nullptr); }
+    } restoreClock;
+
     Director* director = Director::getInstance();
     HeadlessDriver driver(options.frameSize);
     director->setRenderer(hooks.renderer);
@@ -64,14 +88,19 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
         errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
                   "SIGTERM); the outputs are written then\n";
     StopSignals stop;
-    size_t next = 0;
+    size_t next = 0, nextLifecycle = 0;
     for (int frame = 1; (!options.frames || frame <= *options.frames) && !StopSignals::requested(); ++frame) {
         if (hooks.beforeFrame && !hooks.beforeFrame())
             break;
+        for (; nextLifecycle < script.lifecycle.size() && script.lifecycle[nextLifecycle].frame == frame;
+             ++nextLifecycle)
+            deliverLifecycle(script.lifecycle[nextLifecycle], *clock);
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }
-        if (!driver.stepFrame())
+        const bool running = driver.stepFrame();
+        clock->stepFrame();
+        if (!running)
             break;
     }
     if (capture && options.frames && !director->isEnded())

@@ -8,6 +8,9 @@ using engine::TouchPhase;
 
 namespace {
 
+// Ten years: more is a typing mistake, and the clock's sums stay far from their limits.
+constexpr long long kMaxAwaySeconds = 10LL * 366 * 24 * 3600;
+
 bool phaseNamed(const std::string& word, TouchPhase& phase) {
     if (word == "down")
         phase = TouchPhase::Began;
@@ -39,33 +42,43 @@ InputScript parseInputScript(std::string_view text) {
         std::istringstream fields(line);
         long long frame = 0;
         std::string phaseWord, rest;
+        auto fail = [&](const std::string& why) {
+            script.error = "line " + std::to_string(number) + ": " + why;
+            return script;
+        };
+        if (!(fields >> frame >> phaseWord))
+            return fail("expected 'FRAME down|move|up ID X Y'");
+        if (frame < 1 || frame > 100'000'000)
+            return fail("the frame must be 1 or more");
+        if (phaseWord == "background" || phaseWord == "foreground") {
+            const bool background = phaseWord == "background";
+            long long away = 0;
+            if (!background && !(fields >> away))
+                return fail("expected 'FRAME foreground SECONDS'");
+            if (fields >> rest)
+                return fail(background ? "expected 'FRAME background'" : "expected 'FRAME foreground SECONDS'");
+            if (away < 0 || away > kMaxAwaySeconds)
+                return fail("the time away must be from 0 to " + std::to_string(kMaxAwaySeconds) + " seconds");
+            script.lifecycle.push_back({static_cast<int>(frame), background, away});
+            continue;
+        }
         int id = 0;
         float x = 0, y = 0;
         TouchPhase phase{};
-        if (!(fields >> frame >> phaseWord >> id >> x >> y) || (fields >> rest)) {
-            script.error = "line " + std::to_string(number) + ": expected 'FRAME down|move|up ID X Y'";
-            return script;
-        }
-        if (frame < 1 || frame > 100'000'000) {
-            script.error = "line " + std::to_string(number) + ": the frame must be 1 or more";
-            return script;
-        }
-        if (!phaseNamed(phaseWord, phase)) {
-            script.error = "line " + std::to_string(number) + ": unknown phase '" + phaseWord + "'";
-            return script;
-        }
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            script.error = "line " + std::to_string(number) + ": the position must be a number";
-            return script;
-        }
+        if (!(fields >> id >> x >> y) || (fields >> rest))
+            return fail("expected 'FRAME down|move|up ID X Y'");
+        if (!phaseNamed(phaseWord, phase))
+            return fail("unknown phase '" + phaseWord + "'");
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return fail("the position must be a number");
         auto& events = script.events;
         bool sameEvent = !events.empty() && events.back().frame == frame && events.back().phase == phase;
         if (!sameEvent)
             events.push_back({static_cast<int>(frame), phase, {}});
         events.back().points.push_back({id, {x, y}});
     }
-    std::stable_sort(
-        script.events.begin(), script.events.end(),
-        [](const ScriptedTouchEvent& a, const ScriptedTouchEvent& b) { return a.frame < b.frame; });
+    auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
+    std::stable_sort(script.events.begin(), script.events.end(), byFrame);
+    std::stable_sort(script.lifecycle.begin(), script.lifecycle.end(), byFrame);
     return script;
 }

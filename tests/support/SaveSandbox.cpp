@@ -16,6 +16,10 @@ std::string SaveSandbox::fileText() const {
     return dir_.read(engine::UserDefault::kFileName);
 }
 
+std::string SaveSandbox::backupText() const {
+    return dir_.read(std::string(engine::UserDefault::kFileName) + engine::UserDefault::kBackupSuffix);
+}
+
 void SaveSandbox::restart() {
     engine::UserDefault::getInstance().reset();
     engine::UserDefault::getInstance().open(dir_.path().string());

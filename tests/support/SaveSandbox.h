@@ -19,6 +19,8 @@ public:
     const std::filesystem::path& folder() const { return dir_.path(); }
     // The store file as the host would upload it ("" before the first write).
     std::string fileText() const;
+    // The copy the store kept beside it before its last durable write ("" before the second).
+    std::string backupText() const;
     // Closes and reopens the store on the same folder: what the next start of the game reads.
     void restart();
 

@@ -12,7 +12,8 @@ class View;
 
 class HeadlessDriver {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
     // Gives the director a view of the frame size, unless it has one already, and turns off
     // drawing every frame: nobody sees a headless frame unless it is captured, so only the

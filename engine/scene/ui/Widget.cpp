@@ -84,6 +84,15 @@ bool Widget::isVisibleInTree() const {
     return true;
 }
 
+bool Widget::press() {
+    if (!enabled_ || !touchEnabled_ || !isVisibleInTree())
+        return false;
+    RefPtr<Widget> keepAlive(this); // the began callback may already remove the widget
+    report(TouchEventType::BEGAN);
+    report(TouchEventType::ENDED);
+    return true;
+}
+
 ScrollView* Widget::enclosingScrollView() const {
     for (Node* node = getParent(); node; node = node->getParent())
         if (auto* scroll = dynamic_cast<ScrollView*>(node))

@@ -51,6 +51,10 @@ public:
     // Whether a world point lies on the widget (its box) and inside every enclosing scroll view.
     virtual bool hitTest(const Vec2& worldPoint) const;
     bool isVisibleInTree() const;
+    // A press without a finger (a key that stands for the widget): reports began then ended, as
+    // a tap on it would. Nothing, and false, while a tap could not press it (disabled, not
+    // touch-enabled, or hidden with an ancestor).
+    bool press();
 
     void onEnter() override;
     void onExit() override;

@@ -122,3 +122,81 @@ TEST(StoreFile, TheStoreLogsWhatItLeftOutAndKeepsTheOriginal) {
     EXPECT_TRUE(log.contains("left out 2 entries of " + dir.file(UserDefault::kFileName)));
     EXPECT_TRUE(log.contains("the damaged file is kept as"));
 }
+
+namespace {
+
+// The UTF-8 text in UTF-16 of the given byte order, after its byte-order mark.
+std::string utf16(std::string_view utf8, bool bigEndian) {
+    std::u16string units;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        if (c >= 0x10000) {
+            units += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(c);
+        }
+    }
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : units) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+} // namespace
+
+// A store another tool wrote in UTF-16, or in UTF-8 with a byte-order mark: the mark says how
+// to read it, and it reads as the same whole store.
+TEST(StoreFile, AByteOrderMarkSaysHowTheFileIsRead) {
+    const std::string lines = "    <int name=\"Game_Money_Value\" value=\"1200\" />\n"
+                              "    <boolean name=\"caf\xc3\xa9 \xf0\x9f\x8d\x9a\" value=\"true\" />\n";
+    const std::string utf16Declared =
+        "<?xml version='1.0' encoding='utf-16' standalone='yes' ?>\n<map>\n" + lines + "</map>\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + storeText(lines)},
+        {"UTF-16 little-endian", utf16(storeText(lines), false)},
+        {"UTF-16 big-endian", utf16(storeText(lines), true)},
+        {"UTF-16 that says so", utf16(utf16Declared, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreParse parse = parseStoreText(c.bytes);
+        EXPECT_TRUE(parse.intact);
+        EXPECT_EQ(parse.refused, 0u);
+        ASSERT_EQ(parse.entries.size(), 2u);
+        EXPECT_EQ(parse.entries.at("Game_Money_Value").intValue, 1200);
+        EXPECT_TRUE(parse.entries.at("caf\xc3\xa9 \xf0\x9f\x8d\x9a").boolValue);
+    }
+}
+
+// Damage in a UTF-16 file is damage like any other: a cut file, or a surrogate without its
+// pair, leaves out only the entries it touches.
+TEST(StoreFile, ADamagedUtf16FileIsSalvagedByLines) {
+    const std::string lines = "    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"2\" />\n";
+    const std::string whole = utf16(storeText(lines), false);
+    const std::string cutOdd = whole.substr(0, whole.size() - 11); // inside "</map>", odd length
+    std::string loneSurrogate = utf16(storeText(lines + "    <int name=\"C?\" value=\"3\" />\n"), false);
+    const size_t mark = loneSurrogate.find(std::string("C\0?\0", 4));
+    ASSERT_NE(mark, std::string::npos);
+    loneSurrogate[mark + 2] = '\x00';
+    loneSurrogate[mark + 3] = '\xD8'; // U+D800 alone
+    for (const std::string& bytes : {cutOdd, loneSurrogate}) {
+        StoreParse parse = parseStoreText(bytes);
+        EXPECT_FALSE(parse.intact);
+        ASSERT_EQ(parse.entries.size(), 2u);
+        EXPECT_EQ(parse.entries.at("A").intValue, 1);
+        EXPECT_EQ(parse.entries.at("B").intValue, 2);
+    }
+}

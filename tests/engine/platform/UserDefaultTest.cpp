@@ -119,32 +119,32 @@ TEST_F(UserDefaultTest, KeepsEntriesOfOtherKindsAsTheyAre) {
         EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
 }
 
-// Each fault leaves the folder in some state; the next start must read the listed values.
+// Each fault leaves the folder in some state; the next start must read the listed values. A
+// damaged store never mixes with its previous copy: the copy was a committed state and is
+// taken whole (what the last commit changed is lost with the damaged file, kept aside); only
+// when no whole copy is left is what can be read of both put together, the newer winning.
 TEST_F(UserDefaultTest, NextStartAfterAFault) {
     const std::string previous =
-        storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"2\" />\n");
+        storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"2\" />\n"
+                  "    <int name=\"D\" value=\"4\" />\n");
     const std::string current =
         storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"20\" />\n"
                   "    <int name=\"C\" value=\"3\" />\n");
+    const std::string cutAfterB = current.substr(0, current.find("<int name=\"C\""));
+    const std::string previousCut = previous.substr(0, previous.find("</map>"));
     struct Case {
         const char* name;
         std::optional<std::string> store, backup, temporary;
-        int a, b, c; // -1: absent
+        int a, b, c, d; // -1: absent
         bool logged;
+        bool copyUntouched; // the previous copy is still there as it was
     };
     const Case cases[] = {
         {"crash before the rename", current, previous, storeText("    <int name=\"A\" value=\"77\" />\n"), 1,
-         20, 3, false},
-        {"crash while writing the temporary file", current, previous, std::string("<?xml ver"), 1, 20, 3,
-         false},
-        {"store cut after the second entry",
-         current.substr(0, current.find("<int name=\"C\"")),
-         previous,
-         {},
-         1,
-         20,
-         -1,
-         true},
+         20, 3, -1, false, true},
+        {"crash while writing the temporary file", current, previous, std::string("<?xml ver"), 1, 20, 3, -1,
+         false, true},
+        {"store cut after the second entry", cutAfterB, previous, {}, 1, 2, -1, 4, true, true},
         {"store cut inside an entry",
          current.substr(0, current.find("value=\"20\"") + 8),
          previous,
@@ -152,6 +152,8 @@ TEST_F(UserDefaultTest, NextStartAfterAFault) {
          1,
          2,
          -1,
+         4,
+         true,
          true},
         {"store of garbage",
          std::string("\x89PNG\r\n\x1a\n\0\0garbage<<<>>>", 22),
@@ -160,11 +162,25 @@ TEST_F(UserDefaultTest, NextStartAfterAFault) {
          1,
          2,
          -1,
+         4,
+         true,
          true},
-        {"empty store file", std::string(), previous, {}, 1, 2, -1, true},
-        {"store file missing", {}, previous, {}, 1, 2, -1, true},
-        {"garbage and no copy", std::string("nonsense"), {}, {}, -1, -1, -1, true},
-        {"first start", {}, {}, {}, -1, -1, -1, false},
+        {"empty store file", std::string(), previous, {}, 1, 2, -1, 4, true, true},
+        {"store file missing", {}, previous, {}, 1, 2, -1, 4, true, true},
+        {"store and its copy both cut", cutAfterB, previousCut, {}, 1, 20, -1, 4, true, false},
+        {"store whole but for an entry it cannot keep",
+         storeText("    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"20\" />\n"
+                   "    <int name=\"C\" value=\"3\" />\n    <string name=\"E\">&#0;</string>\n"),
+         previous,
+         {},
+         1,
+         20,
+         3,
+         -1,
+         true,
+         false},
+        {"garbage and no copy", std::string("nonsense"), {}, {}, -1, -1, -1, -1, true, false},
+        {"first start", {}, {}, {}, -1, -1, -1, -1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,14 +197,47 @@ TEST_F(UserDefaultTest, NextStartAfterAFault) {
         EXPECT_EQ(store.getIntegerForKey("A", -1), c.a);
         EXPECT_EQ(store.getIntegerForKey("B", -1), c.b);
         EXPECT_EQ(store.getIntegerForKey("C", -1), c.c);
+        EXPECT_EQ(store.getIntegerForKey("D", -1), c.d);
         EXPECT_EQ(log.contains("saved store: "), c.logged);
         EXPECT_FALSE(std::filesystem::exists(dir_.file(kTemporaryFile)));
-        // After a repair the file on disk is whole again and the good copy is still there.
+        // After a repair the file on disk is whole again.
         if (c.logged && c.a != -1) {
             EXPECT_TRUE(parseStoreText(dir_.read(kStoreFile)).intact);
+        }
+        if (c.copyUntouched) {
             EXPECT_EQ(dir_.read(kBackupFile), previous);
         }
     }
+}
+
+// The day closed with 200 and the kitchen at level 1; a purchase then spent 80 on level 2 in
+// one commit, and the file of that commit was cut after its money line. The next start must
+// see one of the two states that were committed, never the new money with the old level.
+TEST_F(UserDefaultTest, ACutStoreNeverMixesTheNewMoneyWithTheOldLevel) {
+    const char* money = "Game_Money_Value";
+    const char* level = "Int_Scene_0_Kits_0_Level";
+    {
+        UserDefault& store = start();
+        UserDefault::CommitScope dayClose(store);
+        store.setIntegerForKey(money, 200);
+        store.setIntegerForKey(level, 1);
+    }
+    {
+        UserDefault::CommitScope purchase(*store_);
+        store_->setIntegerForKey(money, 120);
+        store_->setIntegerForKey(level, 2);
+    }
+    const std::string whole = dir_.read(kStoreFile);
+    const std::string cut = whole.substr(0, whole.find('\n', whole.find(money)) + 1);
+    ASSERT_EQ(cut.find(level), std::string::npos);
+    dir_.write(kStoreFile, cut);
+
+    LogCapture log;
+    UserDefault& next = start();
+    EXPECT_EQ(next.getIntegerForKey(money, -1), 200);
+    EXPECT_EQ(next.getIntegerForKey(level, -1), 1);
+    EXPECT_TRUE(log.contains("took the previous copy whole"));
+    EXPECT_TRUE(log.contains("the damaged file is kept as"));
 }
 
 // The repair replaces the damaged file: the damaged one is kept beside it, byte for byte.
@@ -227,8 +276,9 @@ TEST_F(UserDefaultTest, AStorePathThatIsAFolderIsNamedNotTakenForAFirstStart) {
     EXPECT_EQ(store.getIntegerForKey("A", 0), 1);
 }
 
-// Whatever the length a store file is cut to, nothing older than the previous copy comes back.
-TEST_F(UserDefaultTest, EveryTruncationReadsTheNewestWholeValues) {
+// Whatever the length a store file is cut to, the next start reads one committed state whole:
+// the file's own when the cut left it whole, otherwise the previous copy's.
+TEST_F(UserDefaultTest, EveryTruncationReadsOneCommittedStateWhole) {
     {
         UserDefault& store = start();
         store.setIntegerForKey("A", 1);
@@ -246,9 +296,9 @@ TEST_F(UserDefaultTest, EveryTruncationReadsTheNewestWholeValues) {
         UserDefault& store = start();
         EXPECT_EQ(store.getIntegerForKey("A", -1), 1);
         EXPECT_EQ(store.getIntegerForKey("C", -1), 3);
-        int b = store.getIntegerForKey("B", -1);
-        bool lineWhole = whole.find("value=\"20\" />") + 13 <= cut;
-        EXPECT_EQ(b, lineWhole ? 20 : 2);
+        const bool fileWhole = whole.find("</map>") + 6 <= cut;
+        EXPECT_EQ(store.getIntegerForKey("B", -1), fileWhole ? 20 : 2);
+        EXPECT_EQ(store.entries().size(), 3u);
     }
 }
 
@@ -282,4 +332,22 @@ TEST(UserDefaultFolder, UserDataFolderFromTheEnvironment) {
     EXPECT_EQ(UserDefault::defaultFolder(), "/home/player/.local/share/selvarine");
     restore("XDG_DATA_HOME", dataHome);
     restore("HOME", home);
+}
+
+// A store in UTF-16 (its byte-order mark says so) is the player's save, not a new install:
+// it is read whole, and the next write gives the store's own UTF-8 form.
+TEST_F(UserDefaultTest, AStoreInUtf16IsReadAndWrittenBackInUtf8) {
+    const std::string text = storeText("    <int name=\"Game_Money_Value\" value=\"1200\" />\n");
+    std::string bytes = "\xFF\xFE";
+    for (char c : text)
+        bytes += std::string{c, '\0'};
+    dir_.write(kStoreFile, bytes);
+    LogCapture log;
+    UserDefault& store = start();
+    EXPECT_EQ(store.getIntegerForKey("Game_Money_Value", 0), 1200);
+    EXPECT_FALSE(log.contains("saved store: "));
+    store.setIntegerForKey("Game_Time_Day_Int", 3);
+    EXPECT_EQ(dir_.read(kStoreFile), storeText("    <int name=\"Game_Money_Value\" value=\"1200\" />\n"
+                                               "    <int name=\"Game_Time_Day_Int\" value=\"3\" />\n"));
+    EXPECT_EQ(start().getIntegerForKey("Game_Money_Value", 0), 1200);
 }

@@ -98,6 +98,23 @@ TEST_F(ButtonTest, DisabledOrHiddenButtonsIgnoreTouchesAndShowTheirDisabledLook)
     EXPECT_TRUE(events_.empty());
 }
 
+// A key standing for the button presses it as a tap would, and only while a tap could.
+TEST_F(ButtonTest, APressWithoutAFingerReportsBeganAndEndedOnlyWhileATapCould) {
+    ui::Button* button = addButton();
+    EXPECT_TRUE(button->press());
+    EXPECT_EQ(events_, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+    events_.clear();
+    button->setEnabled(false);
+    EXPECT_FALSE(button->press());
+    button->setEnabled(true);
+    scene_->setVisible(false);
+    EXPECT_FALSE(button->press());
+    scene_->setVisible(true);
+    button->setTouchEnabled(false);
+    EXPECT_FALSE(button->press());
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(ButtonTest, SwallowsTouchesUnlessToldNotTo) {
     ui::Button* button = addButton();
     LayerColor* below = LayerColor::create(Color4B(0, 0, 0, 255), 300, 300);

@@ -80,6 +80,29 @@ TEST_F(Combo, AServeDuringAFullMeterPaysTwentyAgain) {
     EXPECT_EQ(played("Combo_2"), 2u);
 }
 
+// The full meter empties at the decay step 2 s after the serve that filled it; a serve while
+// it is full pays but does not put that step off.
+TEST_F(Combo, AFullMeterEmptiesTwoSecondsAfterItFilledWhateverIsServedMeanwhile) {
+    constexpr float kServeWhileFull = 1.5f;
+    for (int i = 0; i < 4; ++i) {
+        serve();
+        harness().advance(0.2f);
+    }
+    serve();
+    ASSERT_TRUE(bar().ComboFull);
+    harness().advance(kServeWhileFull);
+    const int before = SceneGoodsInfoData.MoneyValue;
+    serve();
+    ASSERT_EQ(SceneGoodsInfoData.MoneyValue, before + 20) << "the serve found the meter full";
+
+    harness().advance(SceneGameStatus::kComboDecaySeconds - kServeWhileFull - 0.05f);
+    EXPECT_TRUE(bar().ComboFull) << "not yet 2 s since the meter filled";
+    harness().advance(0.1f);
+    EXPECT_FALSE(bar().ComboFull) << "2 s after it filled, whatever was served since";
+    EXPECT_EQ(bar().ComboNum, 0);
+    EXPECT_FLOAT_EQ(bar().ComboBar->getPercentage(), 0);
+}
+
 TEST_F(Combo, TwoServesThreeSecondsApartStartTheStreakAgain) {
     serve();
     EXPECT_EQ(bar().ComboNum, 1);

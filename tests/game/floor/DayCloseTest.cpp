@@ -24,7 +24,38 @@ protected:
     int savedMoney() {
         return engine::UserDefault::getInstance().getIntegerForKey(SaveKeys::kGameMoneyValue, -1);
     }
+    int savedDay() {
+        return engine::UserDefault::getInstance().getIntegerForKey(SaveKeys::kGameTimeDayInt, -1);
+    }
 };
+
+// The store keeps beside it the copy that was good before its last durable write. After the
+// close that copy is the store of the day before it, so no state between the old day and the new
+// one was ever on disk for a kill to leave behind.
+TEST_F(DayClose, TheDayTheMoneyAndTheStoryLandInOneWrite) {
+    constexpr int kEarned = 150;
+    DayStart start;
+    start.beforeStart = [] { DataGoodsInfo.DecorValue[0] = kOneCustomerDay; };
+    ASSERT_NE(startDay(start), nullptr);
+    ASSERT_TRUE(harness().advanceUntil([this] { return game_->DayEnd; }, 10));
+    const int day = savedDay();
+    const int money = savedMoney();
+    SceneGoodsInfoData.MoneyValue += kEarned; // what the day earned, saved by the close
+
+    std::string beforeClose;
+    ASSERT_TRUE(harness().advanceUntil(
+        [&] {
+            if (Scene_Game_Over_This)
+                return true;
+            beforeClose = save().fileText();
+            return false;
+        },
+        30));
+    EXPECT_EQ(savedDay(), day + 1);
+    EXPECT_EQ(savedMoney(), SceneGoodsInfoData.MoneyValue);
+    EXPECT_NE(savedMoney(), money);
+    EXPECT_EQ(save().backupText(), beforeClose) << "the close took more than one write";
+}
 
 TEST_F(DayClose, TheLastCustomersCoinsLandBeforeTheBooksCloseAndStayInTheSaveAndTheNextDay) {
     DayStart start;

@@ -91,7 +91,7 @@ TEST_F(FoodsMenu, TheCardPausesTheWholeDayUntilATapOutsideIt) {
     harness().advance(1.5f);
     PeopleNeedFood* need = game_->PeopleNeed[0];
     tap(k.DrinksMachine.MainTouch);
-    ASSERT_EQ(k.DrinksMachine.CookState, 0);
+    ASSERT_EQ(k.DrinksMachine.CookState, CookState::Cooking);
     harness().advance(1);
     tap(menu_->MenuButton);
     FoodsMenuHintLayer* card = panel();
@@ -107,15 +107,15 @@ TEST_F(FoodsMenu, TheCardPausesTheWholeDayUntilATapOutsideIt) {
     EXPECT_TRUE(card->PanelOpen);
     EXPECT_EQ(need->WaitTime, patience);
     EXPECT_EQ(game_->StatusBar->ClockBar->getPercentage(), clock);
-    EXPECT_EQ(k.DrinksMachine.CookState, 0) << "the cooking stands still";
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking) << "the cooking stands still";
     EXPECT_EQ(barPercent(k.BarHolder(GameScene_0_Level::KitDrinks, 0)), bar);
     // Touches on the kitchen do nothing while the card is up.
     tap(k.IceMachine.MainTouch);
-    EXPECT_EQ(k.IceMachine.CookState, -1);
+    EXPECT_EQ(k.IceMachine.CookState, CookState::Idle);
     harness().tap(1, {5, 5}); // outside
     EXPECT_FALSE(card->PanelOpen);
     // The drinks machine had 3 of its 4 s left when the card opened, and its done delay.
-    const float left = secondsUntil([&] { return k.DrinksMachine.CookState != 0; }, 5);
+    const float left = secondsUntil([&] { return k.DrinksMachine.CookState != CookState::Cooking; }, 5);
     EXPECT_NEAR(left, 3 + GameSceneCommon::kCookDoneDelay, 2 * kFrame);
     EXPECT_LT(need->WaitTime, patience);
     harness().advance(1);

@@ -57,7 +57,7 @@ TEST_P(CookTiming, BarFillsInTheRatedTimeAndTheDoneRunsAFifthOfASecondLater) {
     kitchen_->setCookTimeRate(c.rate);
     bool done = false;
     ASSERT_TRUE(kitchen_->FoodClickCookingMain(&station(), kAppliance, [&done] { done = true; }));
-    EXPECT_EQ(station().CookState, 0);
+    EXPECT_EQ(station().CookState, CookState::Cooking);
     ProgressTimer* sweep = sweepOf(holder());
     ASSERT_NE(sweep, nullptr);
     EXPECT_EQ(backgroundOf(holder()), "SceneGame/ProBar_UI/bar_bg_green.png");
@@ -94,14 +94,14 @@ TEST_F(GameSceneCommonTest, KeepNineGivesFourAndAHalfYellowFourAndAHalfRedThenBu
     DataGoodsInfo.KitsInfo[kAppliance].KitsKeepTime = 9;
     bool burnt = false;
     startFullChain(burnt);
-    harness().advanceUntil([&] { return station().CookState == 1; }, 3);
+    harness().advanceUntil([&] { return station().CookState == CookState::Finished; }, 3);
     EXPECT_EQ(backgroundOf(holder()), "SceneGame/ProBar_UI/bar_bg_yellow.png");
     const float yellowTime =
         secondsUntil([&] { return backgroundOf(holder()) == "SceneGame/ProBar_UI/bar_bg_red.png"; }, 10);
     EXPECT_NEAR(yellowTime, 4.5f, kFrame);
-    EXPECT_EQ(station().CookState, 1);
+    EXPECT_EQ(station().CookState, CookState::Finished);
     EXPECT_NEAR(secondsUntil([&] { return burnt; }, 10), 4.5f, kFrame);
-    EXPECT_EQ(station().CookState, 2);
+    EXPECT_EQ(station().CookState, CookState::Burnt);
     EXPECT_TRUE(holder()->getChildren().empty());
 }
 
@@ -114,9 +114,9 @@ TEST_F(GameSceneCommonTest, FoodTakenBeforeTheBurnDoesNotBurn) {
     kitchen_->FoodCookingCompleteMainEnd(&station(), kAppliance);
     harness().advance(2);
     EXPECT_FALSE(burnt);
-    EXPECT_EQ(station().CookState, -1);
+    EXPECT_EQ(station().CookState, CookState::Idle);
     EXPECT_FALSE(kitchen_->FoodCookingRedBadMain(&station(), kAppliance));
-    EXPECT_EQ(station().CookState, -1);
+    EXPECT_EQ(station().CookState, CookState::Idle);
 }
 
 TEST_F(GameSceneCommonTest, AScaledHolderKeepsItsScaleForANewBar) {

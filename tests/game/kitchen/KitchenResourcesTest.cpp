@@ -53,7 +53,7 @@ TEST_P(KitchenResources, EveryStationThroughEveryState) {
         k.ClearAssemblyPlate();
     }
     harness().advance(4);
-    EXPECT_EQ(k.Stove.ItemState[0], 2);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Burnt);
     // Bamboo: one batch moved and served onto the plate, one burnt.
     tap(k.BambooOven.MainTouch);
     cookAndWait();
@@ -62,7 +62,7 @@ TEST_P(KitchenResources, EveryStationThroughEveryState) {
         tap(k.BambooSteamer.MainTouch);
     tap(k.BambooOven.MainTouch);
     harness().advance(4);
-    EXPECT_EQ(k.BambooOven.CookState, 2);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Burnt);
     EXPECT_EQ(k.BambooPlate.Dish, 10);
     // Drinks with mango and ice; the board refilled.
     for (GoodsInfoStruct* appliance : {&k.DrinksMachine, &k.IceMachine, &k.DessertKit})

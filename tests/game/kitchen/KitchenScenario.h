@@ -4,6 +4,7 @@
 // rectangles.
 #pragma once
 
+#include "CookStatePrint.h"
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"

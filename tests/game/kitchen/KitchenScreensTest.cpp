@@ -77,7 +77,7 @@ TEST_F(KitchenScreens, StationsInTheirVisibleStates) {
         tap(k.Piles.ItemTouch[3]);
         tap(k.AssemblyPlate.MainTouch);
         harness().advance(pot == 2 ? 4.3f : 3.5f);
-        if (k.GruelPot.CookState == -1)
+        if (k.GruelPot.CookState == CookState::Idle)
             tap(k.GruelPot.MainTouch);
     }
     // Bamboo cooking, drinks cooking; ice and dessert stay empty under their refill signs.
@@ -85,15 +85,15 @@ TEST_F(KitchenScreens, StationsInTheirVisibleStates) {
     tap(k.DrinksMachine.MainTouch);
     harness().advance(2);
     shoot("states_busy");
-    EXPECT_EQ(k.Stove.ItemState[0], 2);
-    EXPECT_EQ(k.Stove.ItemState[2], 1);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Burnt);
+    EXPECT_EQ(k.Stove.ItemState[2], CookState::Finished);
     ASSERT_NE(k.Smoke(0), nullptr);
     EXPECT_EQ(k.Smoke(0)->getLocalZOrder(), GameSceneCommon::kSmokeZOrder);
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillIce]->isVisible());
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillDessert]->isVisible());
     harness().advance(2.5f);
     shoot("states_ready");
-    EXPECT_EQ(k.BambooOven.CookState, 1);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Finished);
     EXPECT_EQ(k.CupRack.Count, 3);
 }
 

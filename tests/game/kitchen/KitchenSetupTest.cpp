@@ -28,11 +28,11 @@ protected:
 TEST_F(KitchenSetup, EveryStationStandsWithItsStartingContents) {
     startDay([] { everyStationOpen(2, 2); });
     GameScene_0_Rice& k = kitchen();
-    EXPECT_EQ(k.RiceCooker.CookState, 1);
+    EXPECT_EQ(k.RiceCooker.CookState, CookState::Finished);
     EXPECT_EQ(k.RiceCooker.Count, 3);
     EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(),
               "SceneGame/Scene_0_House/PileFoods/Goods_Rice/Rice_Lv_2_5.png");
-    EXPECT_EQ(k.GruelPot.CookState, 1);
+    EXPECT_EQ(k.GruelPot.CookState, CookState::Finished);
     EXPECT_EQ(k.MangoBoard.Count, 3);
     EXPECT_EQ(k.BambooSteamer.Count, 0);
     EXPECT_EQ(k.CupRack.Count, 0);
@@ -59,7 +59,7 @@ TEST_F(KitchenSetup, ACookerOfThreeServingsShowsFullThenWhatIsLeft) {
         EXPECT_EQ(k.RiceCooker.MainSprite->getPictureName(), frames + std::to_string(left) + ".png");
     }
     tap(k.RiceCooker.MainTouch);
-    EXPECT_EQ(k.RiceCooker.CookState, -1);
+    EXPECT_EQ(k.RiceCooker.CookState, CookState::Idle);
     EXPECT_FALSE(k.RiceCooker.MainSprite->isVisible());
     // With the plate busy a ready gruel pot gives nothing (and, unlike the rice cooker, no tap sound).
     k.ClearAssemblyPlate();
@@ -166,9 +166,9 @@ TEST_F(KitchenSetup, DaysOneToThreeRunTheTutorialAndTheirStoveNeverBurns) {
         k.GruelClickFunc(false);
         k.AssistFoodsClickFunc(3);
         ASSERT_NE(k.GrueOvenClickFunc(), -1);
-        ASSERT_EQ(k.Stove.ItemState[0], 0);
+        ASSERT_EQ(k.Stove.ItemState[0], CookState::Cooking);
         harness().advance(5);
-        EXPECT_EQ(k.Stove.ItemState[0], day <= 3 ? 1 : 2);
+        EXPECT_EQ(k.Stove.ItemState[0], day <= 3 ? CookState::Finished : CookState::Burnt);
         EXPECT_TRUE(k.BarHolder(GameScene_0_Level::KitStove, 0)->getChildren().empty());
     }
 }
@@ -182,7 +182,7 @@ TEST_F(KitchenSetup, TheNoBurnToolKeepsFinishedFoodWithoutABar) {
     GameScene_0_Rice& k = kitchen();
     tap(k.BambooOven.MainTouch);
     harness().advance(20);
-    EXPECT_EQ(k.BambooOven.CookState, 1);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Finished);
     EXPECT_TRUE(k.BarHolder(GameScene_0_Level::KitBamboo, 0)->getChildren().empty());
     EXPECT_EQ(played(McAudio::kFoodIceBad), 0u);
 }
@@ -199,14 +199,14 @@ TEST_F(KitchenSetup, TheRefillToolStartsEmptyAppliancesAtOnceAndAtTheRateOfOne) 
     });
     GameScene_0_Rice& k = kitchen();
     for (GoodsInfoStruct* appliance : {&k.BambooOven, &k.DrinksMachine, &k.IceMachine, &k.DessertKit})
-        EXPECT_EQ(appliance->CookState, 0);
+        EXPECT_EQ(appliance->CookState, CookState::Cooking);
     for (Sprite* sign : k.RefillSign)
         EXPECT_FALSE(sign->isVisible());
     EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4), 2 + GameSceneCommon::kCookDoneDelay,
                 kFrame);
     // The last cup taken restarts the machine at once, now at the day's rate.
     tap(k.CupRack.MainTouch);
-    EXPECT_EQ(k.DrinksMachine.CookState, 0);
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking);
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillDrinks]->isVisible());
     EXPECT_FALSE(k.BarHolder(GameScene_0_Level::KitDrinks, 0)->getChildren().empty());
     EXPECT_NEAR(secondsUntil([&] { return k.CupRack.Count == 1; }, 4),

@@ -38,7 +38,7 @@ protected:
         tap(k.Piles.ItemTouch[3]);
         ASSERT_EQ(k.AssemblyPlate.Dish, 4);
         tap(k.AssemblyPlate.MainTouch);
-        ASSERT_EQ(k.Stove.ItemState[0], 0);
+        ASSERT_EQ(k.Stove.ItemState[0], CookState::Cooking);
     }
     // The first customer's order, once it takes dishes, made to want the dish first.
     PeopleNeedFood* customerWanting(int dish) {
@@ -72,16 +72,16 @@ TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
     startKitchen(2, 3);
     GameScene_0_Rice& k = kitchen();
     crabGruelOnStove();
-    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == 2; }, 20));
+    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == CookState::Burnt; }, 20));
     SceneGoodsInfoData.MoneyValue = 100;
     const int price = DataStructGameScene.DishPrice[4];
     ASSERT_GT(price, 0);
     taps(k.Stove.ItemTouch[0], 2);
     harness().advance(1); // the series lapses
-    EXPECT_EQ(k.Stove.ItemState[0], 2) << "two taps do nothing visible";
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Burnt) << "two taps do nothing visible";
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 100);
     taps(k.Stove.ItemTouch[0], 3);
-    EXPECT_EQ(k.Stove.ItemState[0], -1);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Idle);
     EXPECT_EQ(k.Stove.ItemSprite[0], nullptr);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 100 - price);
     EXPECT_EQ(DataStructGameScene.DayTrashLoss, -price);
@@ -128,11 +128,12 @@ TEST_F(ServingTrash, ABurntBambooBatchRestartsTheOvenWithTheRefillTool) {
         GameScene_0_Rice& k = kitchen();
         if (!tool)
             tap(k.BambooOven.MainTouch);
-        ASSERT_TRUE(harness().advanceUntil([&] { return k.BambooOven.CookState == 2; }, 25));
+        ASSERT_TRUE(harness().advanceUntil([&] { return k.BambooOven.CookState == CookState::Burnt; }, 25));
         SceneGoodsInfoData.MoneyValue = 1000;
         taps(k.BambooOven.MainTouch, 2);
         EXPECT_EQ(DataStructGameScene.DayTrashLoss, -3 * DataStructGameScene.DishPrice[8]);
-        EXPECT_EQ(k.BambooOven.CookState, tool ? 0 : -1) << "the steamer is empty";
+        EXPECT_EQ(k.BambooOven.CookState, tool ? CookState::Cooking : CookState::Idle)
+            << "the steamer is empty";
         EXPECT_EQ(k.RefillSign[GameScene_0_Level::RefillBamboo]->isVisible(), !tool);
         quit();
     }
@@ -144,14 +145,14 @@ TEST_F(ServingTrash, AServedStovePotFliesToItsBubbleAndNeverBurns) {
     crabGruelOnStove();
     PeopleNeedFood* need = customerWanting(4);
     ASSERT_NE(need, nullptr);
-    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == 1; }, 10));
+    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == CookState::Finished; }, 10));
     const size_t burns = played(McAudio::kFoodIceBad);
     // The bubble draws its lines with this builder (its line was drawn before the order changed).
     const std::multiset<std::string> ordered =
         pictures(RefPtr<Sprite>(GameFoodMenuMoveCom::SceneFoodSpriteRice(4)).get());
     const size_t floorChildren = game_->FloorLayer->getChildrenCount();
     tap(k.Stove.ItemTouch[0]);
-    EXPECT_EQ(k.Stove.ItemState[0], -1);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Idle);
     EXPECT_EQ(k.Stove.ItemSprite[0], nullptr);
     EXPECT_EQ(need->NeedMenu->FoodId[0], -1) << "the line is served";
     EXPECT_EQ(played(McAudio::kMoveFood), 1u);
@@ -169,7 +170,7 @@ TEST_F(ServingTrash, AServedStovePotFliesToItsBubbleAndNeverBurns) {
     EXPECT_NEAR(copy->getScale(), GameScene_0_Level::kFlyingDishEndScale, 1e-3);
     harness().advance(20);
     EXPECT_EQ(played(McAudio::kFoodIceBad), burns) << "the pending burn never fires";
-    EXPECT_EQ(k.Stove.ItemState[0], -1);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Idle);
 }
 
 } // namespace

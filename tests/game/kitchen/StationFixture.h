@@ -4,6 +4,7 @@
 // kitchen is tested through the real game in the scenario tests.
 #pragma once
 
+#include "CookStatePrint.h"
 #include "data/GameRecords.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"

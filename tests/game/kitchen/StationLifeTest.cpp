@@ -55,16 +55,16 @@ TEST_P(StationLife, RiceCookerServesItsLastBowlThenCooksAgain) {
     GameScene_0_Rice& k = kitchen();
     tap(k.RiceCooker.MainTouch);
     EXPECT_TRUE(k.AssemblyPlate.Holding);
-    EXPECT_EQ(k.RiceCooker.CookState, -1);
+    EXPECT_EQ(k.RiceCooker.CookState, CookState::Idle);
     EXPECT_FALSE(k.RiceCooker.MainSprite->isVisible());
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillRice]->isVisible());
     tap(k.RiceCooker.MainTouch);
-    EXPECT_EQ(k.RiceCooker.CookState, 0);
+    EXPECT_EQ(k.RiceCooker.CookState, CookState::Cooking);
     EXPECT_EQ(barOf(GameScene_0_Level::KitRice), bar("green"));
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillRice]->isVisible());
     EXPECT_EQ(played(McAudio::kZhuFan), 1u);
-    EXPECT_NEAR(secondsUntil([&] { return k.RiceCooker.CookState == 1; }, rated() + 1), rated() + kDone,
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.RiceCooker.CookState == CookState::Finished; }, rated() + 1),
+                rated() + kDone, kFrame);
     EXPECT_TRUE(k.RiceCooker.MainSprite->isVisible());
     EXPECT_EQ(k.RiceCooker.Count, 1);
     EXPECT_EQ(barOf(GameScene_0_Level::KitRice), ""); // rice never burns
@@ -73,12 +73,13 @@ TEST_P(StationLife, RiceCookerServesItsLastBowlThenCooksAgain) {
 TEST_P(StationLife, GruelPotCooksWithoutTheExtraFifth) {
     GameScene_0_Rice& k = kitchen();
     tap(k.GruelPot.MainTouch);
-    EXPECT_EQ(k.GruelPot.CookState, -1);
+    EXPECT_EQ(k.GruelPot.CookState, CookState::Idle);
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillGruel]->isVisible());
     tap(k.GruelPot.MainTouch);
-    EXPECT_EQ(k.GruelPot.CookState, 0);
+    EXPECT_EQ(k.GruelPot.CookState, CookState::Cooking);
     EXPECT_EQ(played(McAudio::kQieCai), 1u);
-    EXPECT_NEAR(secondsUntil([&] { return k.GruelPot.CookState == 1; }, rated() + 1), rated(), kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.GruelPot.CookState == CookState::Finished; }, rated() + 1),
+                rated(), kFrame);
     EXPECT_EQ(k.GruelPot.Count, 1);
     for (int part = 0; part < 5; ++part)
         EXPECT_TRUE(k.GruelPot.ItemSprite[part]->isVisible());
@@ -91,18 +92,19 @@ TEST_P(StationLife, StovePotCooksKeepsWarmTurnsRedAndBurns) {
     ASSERT_EQ(k.AssemblyPlate.Dish, 4);
     tap(k.AssemblyPlate.MainTouch);
     EXPECT_FALSE(k.AssemblyPlate.Holding);
-    EXPECT_EQ(k.Stove.ItemState[0], 0);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Cooking);
     EXPECT_TRUE(k.Stove.ItemExtra[0]->isVisible()); // the lid rattles
-    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == 1; }, rated() + 1), rated() + kDone,
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == CookState::Finished; }, rated() + 1),
+                rated() + kDone, kFrame);
     EXPECT_EQ(k.Stove.ItemDish[0], 4);
     EXPECT_EQ(barOf(GameScene_0_Level::KitStove), bar("yellow"));
     ASSERT_NE(k.Smoke(0), nullptr);
     EXPECT_EQ(k.Smoke(0)->getPosition(), KitchenLayout::StoveSlotPos[0] + Vec2(0, KitchenLayout::SmokeLift));
     EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitStove) == bar("red"); }, half() + 1),
                 half(), kFrame);
-    EXPECT_EQ(k.Stove.ItemState[0], 1);
-    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == 2; }, half() + 1), half(), kFrame);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Finished);
+    EXPECT_NEAR(secondsUntil([&] { return k.Stove.ItemState[0] == CookState::Burnt; }, half() + 1), half(),
+                kFrame);
     EXPECT_EQ(barOf(GameScene_0_Level::KitStove), "");
     EXPECT_EQ(played(McAudio::kFoodIceBad), 1u);
     ASSERT_NE(k.Smoke(0), nullptr);
@@ -117,19 +119,20 @@ TEST_P(StationLife, BambooOvenBurnsUnlessItsFoodIsMovedToTheSteamer) {
     GameScene_0_Rice& k = kitchen();
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillBamboo]->isVisible());
     tap(k.BambooOven.MainTouch);
-    EXPECT_EQ(k.BambooOven.CookState, 0);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Cooking);
     EXPECT_FALSE(k.RefillSign[GameScene_0_Level::RefillBamboo]->isVisible());
-    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == 1; }, rated() + 1), rated() + kDone,
-                kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == CookState::Finished; }, rated() + 1),
+                rated() + kDone, kFrame);
     EXPECT_EQ(played(McAudio::kMachineOk), 1u);
     EXPECT_EQ(barOf(GameScene_0_Level::KitBamboo), bar("yellow"));
     EXPECT_NEAR(secondsUntil([&] { return barOf(GameScene_0_Level::KitBamboo) == bar("red"); }, half() + 1),
                 half(), kFrame);
-    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == 2; }, half() + 1), half(), kFrame);
+    EXPECT_NEAR(secondsUntil([&] { return k.BambooOven.CookState == CookState::Burnt; }, half() + 1), half(),
+                kFrame);
     EXPECT_EQ(k.BambooOven.ItemSprite[0]->getPictureName(),
               "SceneGame/Scene_0_House/PileFoods/Goods_Bamboo/Oven_Foods_2.png");
     tap(k.BambooOven.MainTouch); // a burnt oven refuses
-    EXPECT_EQ(k.BambooOven.CookState, 2);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Burnt);
     EXPECT_EQ(k.BambooSteamer.Count, 0);
 }
 
@@ -140,12 +143,12 @@ TEST_P(StationLife, BambooTakenInTheRedHalfFillsTheSteamerAndNeverBurns) {
     ASSERT_EQ(barOf(GameScene_0_Level::KitBamboo), bar("red"));
     harness().touchDown(1, centreOf(k.BambooOven.MainTouch));
     harness().touchUp(1, centreOf(k.BambooOven.MainTouch));
-    EXPECT_EQ(k.BambooOven.CookState, -1);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Idle);
     EXPECT_EQ(k.BambooSteamer.Count, 1);
     EXPECT_TRUE(k.BambooSteamer.ItemSprite[0]->isVisible());
     EXPECT_EQ(barOf(GameScene_0_Level::KitBamboo), "");
     harness().advance(half() + 1);
-    EXPECT_EQ(k.BambooOven.CookState, -1);
+    EXPECT_EQ(k.BambooOven.CookState, CookState::Idle);
     EXPECT_EQ(played(McAudio::kFoodIceBad), 0u);
 }
 
@@ -164,10 +167,10 @@ TEST_P(StationLife, DrinksIceAndDessertFillTheirVesselsAndAreIdleAgain) {
     for (const Appliance& a : appliances) {
         SCOPED_TRACE(a.row);
         tap(a.station->MainTouch);
-        EXPECT_EQ(a.station->CookState, 0);
+        EXPECT_EQ(a.station->CookState, CookState::Cooking);
         EXPECT_EQ(barOf(a.row), bar("green"));
         EXPECT_NEAR(secondsUntil([&] { return a.filled() == 1; }, rated() + 1), rated() + kDone, kFrame);
-        EXPECT_EQ(a.station->CookState, -1);
+        EXPECT_EQ(a.station->CookState, CookState::Idle);
         EXPECT_EQ(barOf(a.row), "");
     }
     EXPECT_TRUE(k.CupRack.ItemSprite[0]->isVisible());
@@ -188,7 +191,7 @@ TEST_P(StationLife, MangoBoardRefillsAfterItsLastPiece) {
     EXPECT_EQ(k.MangoBoard.Count, 0);
     EXPECT_TRUE(k.RefillSign[GameScene_0_Level::RefillMango]->isVisible());
     tap(k.MangoBoard.MainTouch);
-    EXPECT_EQ(k.MangoBoard.CookState, 0);
+    EXPECT_EQ(k.MangoBoard.CookState, CookState::Cooking);
     EXPECT_NEAR(secondsUntil([&] { return k.MangoBoard.Count == 1; }, rated() + 1), rated() + kDone, kFrame);
     EXPECT_TRUE(k.MangoBoard.ItemSprite[0]->isVisible());
 }

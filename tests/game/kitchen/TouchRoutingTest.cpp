@@ -67,8 +67,8 @@ TEST_F(TouchRouting, TwoFingersOnTwoStationsInOneEventBothAct) {
     GameScene_0_Rice& k = kitchen();
     harness().touches(TouchPhase::Began,
                       {{1, centreOf(k.DrinksMachine.MainTouch)}, {2, centreOf(k.IceMachine.MainTouch)}});
-    EXPECT_EQ(k.DrinksMachine.CookState, 0);
-    EXPECT_EQ(k.IceMachine.CookState, 0);
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking);
+    EXPECT_EQ(k.IceMachine.CookState, CookState::Cooking);
     EXPECT_TRUE(grey(k.DrinksMachine.MainSprite));
     EXPECT_TRUE(grey(k.IceMachine.MainSprite));
     // The event's order is the order in which they acted.
@@ -147,13 +147,13 @@ TEST_F(TouchRouting, ATouchOnARectanglesEdgeHitsIt) {
     GameScene_0_Rice& k = kitchen();
     const Rect box = worldBox(k.DrinksMachine.MainTouch);
     harness().tap(1, box.origin); // the lower-left corner
-    EXPECT_EQ(k.DrinksMachine.CookState, 0);
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking);
     const Rect ice = worldBox(k.IceMachine.MainTouch);
     harness().tap(1, Vec2(ice.maxX(), ice.maxY())); // the upper-right corner
-    EXPECT_EQ(k.IceMachine.CookState, 0);
+    EXPECT_EQ(k.IceMachine.CookState, CookState::Cooking);
     harness().tap(
         1, Vec2(worldBox(k.DessertKit.MainTouch).maxX() + 0.5f, worldBox(k.DessertKit.MainTouch).midY()));
-    EXPECT_EQ(k.DessertKit.CookState, -1) << "just outside";
+    EXPECT_EQ(k.DessertKit.CookState, CookState::Idle) << "just outside";
 }
 
 class RectangleLayout : public TouchRouting, public ::testing::WithParamInterface<int> {};
@@ -184,11 +184,11 @@ TEST_F(TouchRouting, PausingTheSceneStopsTheKitchenButNotTheTaggedSubtree) {
     tap(k.DrinksMachine.MainTouch);
     GameControl::PauseNodeFunc();
     harness().advance(10);
-    EXPECT_EQ(k.DrinksMachine.CookState, 0) << "cooking waits while paused";
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking) << "cooking waits while paused";
     EXPECT_FLOAT_EQ(kept->getPositionX(), 100);
     GameControl::ResumeNodeFunc();
     harness().advance(5);
-    EXPECT_EQ(k.DrinksMachine.CookState, -1);
+    EXPECT_EQ(k.DrinksMachine.CookState, CookState::Idle);
     EXPECT_EQ(k.CupRack.Count, 3);
 }
 

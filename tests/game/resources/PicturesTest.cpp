@@ -25,9 +25,9 @@
 namespace {
 
 const std::filesystem::path kResources = SELVARINE_TEST_RESOURCES;
-// The manifest is a source: found from this file's place in the source tree.
-const std::filesystem::path kManifest =
-    std::filesystem::path(__FILE__).parent_path() / "../../../assets/pictures";
+// The manifest is a source, read from the source tree (not from __FILE__, which a compiler
+// cache or a relative build may give as a relative path).
+const std::filesystem::path kManifest = std::filesystem::path(SELVARINE_TEST_DATA) / "../../assets/pictures";
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -119,9 +119,15 @@ protected:
     // What the kitchen's gated stations hold, to see that a refused touch changed nothing.
     std::vector<int> stations() const {
         GameScene_0_Rice& k = kitchen();
-        std::vector<int> state{k.RiceCooker.CookState, k.RiceCooker.Count,   k.GruelPot.CookState,
-                               k.GruelPot.Count,       k.AssemblyPlate.Dish, k.AssemblyPlate.Holding,
-                               k.PlateHoldsRice,       k.Stove.ItemState[0], k.Stove.ItemState[1]};
+        std::vector<int> state{static_cast<int>(k.RiceCooker.CookState),
+                               k.RiceCooker.Count,
+                               static_cast<int>(k.GruelPot.CookState),
+                               k.GruelPot.Count,
+                               k.AssemblyPlate.Dish,
+                               k.AssemblyPlate.Holding,
+                               k.PlateHoldsRice,
+                               static_cast<int>(k.Stove.ItemState[0]),
+                               static_cast<int>(k.Stove.ItemState[1])};
         for (bool flag : k.AssemblyPlate.ItemFlag)
             state.push_back(flag);
         return state;
@@ -336,6 +342,23 @@ TEST_F(Tutorial, OnDayTwoATwentySecondDaysClockRunsTwelveSecondsAfterTheEnd) {
     EXPECT_LT(game_->StatusBar->ClockBar->getPercentage(), 100);
     harness().advance(0.1f);
     EXPECT_TRUE(game_->DayEnd);
+}
+
+// Night belongs to the day's clock: a newcomer who takes long over the tutorial does not play
+// the first day in the dark; the night falls half a day after the clock starts.
+TEST_F(Tutorial, TheNightFallsHalfADayAfterTheClockStartsNotDuringTheTutorial) {
+    ASSERT_NE(startTutorialDay(2), nullptr);
+    ASSERT_EQ(SceneGoodsInfoData.DayTimeSec, 20);
+    ASSERT_TRUE(waitForStep(12, 10));
+    harness().advance(25); // a slow newcomer: longer than a whole day
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 0) << "no night while the clock stands";
+    playScript(kDayTwo);
+    const double end = harness().elapsedSeconds();
+    harness().advance(static_cast<float>(end + 9.95 - harness().elapsedSeconds()));
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 0) << "still day before half the day";
+    // The fade lasts a third of the day less five seconds (1.7 s of a 20 s day).
+    harness().advance(0.1f + 20.0f / 3 - 5 + 0.1f);
+    EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 255);
 }
 
 TEST_F(Tutorial, OnDayThreeAFingerAndTheSpeechPanelShowTheTrashUntilItIsUsed) {

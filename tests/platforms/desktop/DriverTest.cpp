@@ -3,6 +3,8 @@
 #include "HeadlessRun.h"
 #include "InputScript.h"
 
+#include "engine/platform/Clock.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventListener.h"
 #include "engine/runtime/Touch.h"
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -58,6 +61,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_NE(commandLineHelp().find("--dump-tree FILE"), std::string::npos);
     for (const char* policy : {"good", "average", "careless"})
         EXPECT_EQ(parse({"--autoplay", policy}).options.autoplay, policy);
+    EXPECT_EQ(parse({}).options.startTime, DriverOptions::kDefaultStartTime);
+    EXPECT_EQ(parse({"--start-time", "1000"}).options.startTime, 1000);
+    EXPECT_EQ(parse({"--start-time=2027-03-01T08:30:00Z"}).options.startTime, 1803889800);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -77,6 +83,11 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {"--host-delay", "-5"},
         {"--host-delay", "60001"},
         {"--autoplay", "expert"},
+        {"--start-time", "-5"},
+        {"--start-time", "2027-02-31T00:00:00Z"},
+        {"--start-time", "2027-03-01T08:30:00"},
+        {"--start-time", "2027-03-01 08:30:00Z"},
+        {"--start-time", "4102444800"},
     };
     for (const auto& args : bad) {
         CommandLineResult r = parse(args);
@@ -109,11 +120,29 @@ TEST(InputScript, ReportsTheLineOfAMistake) {
         {"1 down 1 2\n", "line 1:"},     {"1 down 1 2 3\n2 tap 1 2 3\n", "line 2: unknown phase 'tap'"},
         {"0 down 1 2 3\n", "line 1:"},   {"1 down 1 2 3 4\n", "line 1:"},
         {"1 down 1 nan 3\n", "line 1:"},
+        {"1 foreground\n", "line 1: expected 'FRAME foreground SECONDS'"},
+        {"1 background 5\n", "line 1: expected 'FRAME background'"},
+        {"1 foreground -1\n", "line 1: the time away"},
+        {"0 background\n", "line 1: the frame must be 1 or more"},
     };
     for (auto [text, message] : bad) {
         InputScript s = parseInputScript(text);
         EXPECT_NE(s.error.find(message), std::string::npos) << text << " -> " << s.error;
     }
+}
+
+TEST(InputScript, ReadsTheAppLeavingAndComingBackInFrameOrder) {
+    InputScript s = parseInputScript("9 foreground 3600\n"
+                                     "5 background\n"
+                                     "5 down 1 10 20\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.lifecycle.size(), 2u);
+    EXPECT_EQ(s.lifecycle[0].frame, 5);
+    EXPECT_TRUE(s.lifecycle[0].background);
+    EXPECT_EQ(s.lifecycle[1].frame, 9);
+    EXPECT_FALSE(s.lifecycle[1].background);
+    EXPECT_EQ(s.lifecycle[1].awaySeconds, 3600);
+    EXPECT_EQ(s.events.size(), 1u);
 }
 
 struct HeadlessRunTest : ::testing::Test {
@@ -301,3 +330,60 @@ TEST_F(HeadlessRunTest, WithoutAFrameCountItSaysSoAndAStopSignalEndsItWithItsOut
 }
 
 } // namespace
+
+namespace {
+
+// Records what the platform tells it and the clock it reads at each moment.
+struct LifecycleProbe : engine::Application {
+    std::vector<std::string> calls;
+    void initContextAttributes() override {}
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        calls.push_back("background@" + std::to_string(Clock::now().seconds));
+    }
+    void applicationWillEnterForeground() override {
+        calls.push_back("foreground@" + std::to_string(Clock::now().seconds));
+    }
+};
+
+} // namespace
+
+// A headless run owns its clock: it starts where the options say and moves with the frames, not
+// with the machine, so a slow machine and a fast one read the same moments.
+TEST_F(HeadlessRunTest, TheClockFollowsTheFramesFromTheStartTimeAndJumpsForTimeAway) {
+    std::ofstream(path("in.txt")) << "61 background\n121 foreground 3600\n";
+    DriverOptions options;
+    options.headless = true;
+    options.frames = 180;
+    options.inputFile = path("in.txt");
+    options.startTime = 1'000'000'000;
+
+    LifecycleProbe app;
+    std::vector<WallClockTime> perFrame;
+    HeadlessHooks hooks;
+    hooks.launch = [&](const DriverOptions&) {
+        perFrame.push_back(Clock::now());
+        Scene* scene = Scene::create();
+        scene->schedule([&](float) { perFrame.push_back(Clock::now()); }, "clock");
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    };
+    int slowFrames = 0;
+    hooks.beforeFrame = [&] {
+        if (++slowFrames <= 30) // a slow machine: wall time passes that the run must not see
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return true;
+    };
+    std::ostringstream errors;
+    ASSERT_EQ(runHeadless(options, hooks, errors), 0) << errors.str();
+    ASSERT_GE(perFrame.size(), 61u);
+    EXPECT_EQ(perFrame[0].seconds, 1'000'000'000); // at launch
+    EXPECT_EQ(perFrame[0].microseconds, 0);
+    EXPECT_EQ(perFrame[1].seconds, 1'000'000'000); // frame 1 reads the start
+    EXPECT_EQ(perFrame[31].microseconds, 500'000); // frame 31: half a second in
+    EXPECT_EQ(perFrame[60].microseconds, 983'333); // frame 60: 59/60 s in
+    // Away from frame 61 to 121: the clock goes on with the frames, and jumps the hour spent away
+    // when the app comes back.
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background@1000000001", "foreground@1000003602"}));
+    EXPECT_GT(Clock::now().seconds, 1'700'000'000) << "the system clock is put back after the run";
+}

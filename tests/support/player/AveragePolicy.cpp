@@ -49,7 +49,7 @@ OrderView* orderIn(std::vector<OrderView>& orders, int slot) {
 // The dish stands finished somewhere in the kitchen (or, for rice and gruel, on the plate).
 bool dishMade(const KitchenView& k, int dish) {
     for (const PlaceView* p : {&k.stove[0], &k.stove[1], &k.stove[2], &k.shelf[0], &k.shelf[1], &k.shelf[2]})
-        if (p->exists && p->state == 1 && p->dish == dish)
+        if (p->exists && p->state == CookState::Finished && p->dish == dish)
             return true;
     if (k.plateHolding && k.assemblyPlate.dish == dish)
         return true;
@@ -110,8 +110,8 @@ FloorView AveragePolicy::perceived(const FloorView& view, std::mt19937& random) 
     if (OrderView* order = focus_.slot >= 0 ? orderIn(seen.orders, focus_.slot) : nullptr)
         order->patience = kFirstInLine;
     for (int slot = 0; slot < kSlots; ++slot)
-        if (frame_ < forgottenUntil_[slot] && seen.kitchen.stove[slot].state == 1)
-            seen.kitchen.stove[slot].state = 0; // believed still cooking
+        if (frame_ < forgottenUntil_[slot] && seen.kitchen.stove[slot].state == CookState::Finished)
+            seen.kitchen.stove[slot].state = CookState::Cooking; // believed still cooking
     return seen;
 }
 
@@ -155,10 +155,12 @@ void AveragePolicy::endMisreadOnceMade(const FloorView& view) {
 
 void AveragePolicy::forgetPots(const FloorView& view, std::mt19937& random) {
     for (int slot = 0; slot < kSlots; ++slot) {
-        const int state = view.kitchen.stove[slot].exists ? view.kitchen.stove[slot].state : -1;
-        if (state == 1 && lastStoveState_[slot] != 1 && chance(kForgetPotChance, random))
+        const CookState state =
+            view.kitchen.stove[slot].exists ? view.kitchen.stove[slot].state : CookState::Idle;
+        if (state == CookState::Finished && lastStoveState_[slot] != CookState::Finished &&
+            chance(kForgetPotChance, random))
             forgottenUntil_[slot] = frame_ + kForgetPotFrames;
-        if (state != 1)
+        if (state != CookState::Finished)
             forgottenUntil_[slot] = 0;
         lastStoveState_[slot] = state;
     }

@@ -57,11 +57,11 @@ private:
     };
 
     GoodPolicy good_;
-    int frame_ = 0;                        // frames since the day's first look
-    bool present_[3] = {};                 // a customer's order was there at the last look
-    int noticedFrom_[3] = {};              // the frame from which that customer is seen
-    int lastStoveState_[3] = {-1, -1, -1}; // each stove slot's state at the last look
-    int forgottenUntil_[3] = {};           // a finished pot is out of mind until this frame
+    int frame_ = 0;           // frames since the day's first look
+    bool present_[3] = {};    // a customer's order was there at the last look
+    int noticedFrom_[3] = {}; // the frame from which that customer is seen
+    CookState lastStoveState_[3] = {CookState::Idle, CookState::Idle, CookState::Idle}; // at the last look
+    int forgottenUntil_[3] = {}; // a finished pot is out of mind until this frame
     Misread misread_;
     Focus focus_;
     std::vector<int> seenDishes_; // dishes ordered so far today, the ones a misreading can take

@@ -16,7 +16,7 @@ Vec2 centreOnScreen(const Node* node) {
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-PlaceView place(const Node* touch, int state, int count, int dish) {
+PlaceView place(const Node* touch, CookState state, int count, int dish) {
     PlaceView view;
     if (!touch)
         return view;
@@ -67,10 +67,11 @@ void readRiceSide(const GameScene_0_Rice& k, KitchenView& v) {
     v.plateHolding = k.AssemblyPlate.Holding;
     v.plateHoldsRice = k.PlateHoldsRice;
     for (int i = 0; i < GameScene_0_Level::kPileCount; ++i)
-        v.piles[i] = place(k.Piles.ItemTouch[i], -1, 0, -1);
+        v.piles[i] = place(k.Piles.ItemTouch[i], CookState::Idle, 0, -1);
     for (int i = 0; i < k.ShelfPlaceCount(); ++i)
         v.shelf[i] =
-            place(k.DishShelf.ItemTouch[i], k.DishShelf.ItemFlag[i] ? 1 : -1, 0, k.DishShelf.ItemDish[i]);
+            place(k.DishShelf.ItemTouch[i], k.DishShelf.ItemFlag[i] ? CookState::Finished : CookState::Idle,
+                  0, k.DishShelf.ItemDish[i]);
     for (int i = 0; i < k.StoveSlotCount(); ++i)
         v.stove[i] = place(k.Stove.ItemTouch[i], k.Stove.ItemState[i], 0, k.Stove.ItemDish[i]);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "kitchen/GoodsInfoStruct.h"
 
 #include <vector>
 
@@ -19,10 +20,10 @@ struct OrderView {
 // One station, vessel, plate, pile, shelf place or stove slot.
 struct PlaceView {
     bool exists = false;
-    engine::Vec2 at; // the centre of its touch rectangle on the screen
-    int state = -1;  // -1 empty or idle, 0 cooking, 1 done, 2 burnt (appliances, stove slots)
-    int count = 0;   // items ready in it (vessels), or on it (plates)
-    int dish = -1;   // the dish it holds now, -1 for none
+    engine::Vec2 at;                   // the centre of its touch rectangle on the screen
+    CookState state = CookState::Idle; // appliances and stove slots; a taken shelf place is Finished
+    int count = 0;                     // items ready in it (vessels), or on it (plates)
+    int dish = -1;                     // the dish it holds now, -1 for none
 };
 
 struct KitchenView {

@@ -107,14 +107,14 @@ template <typename Fits> bool anyWanted(const std::vector<int>& wanted, int kind
 
 bool freeStoveSlot(const KitchenView& k) {
     return std::any_of(std::begin(k.stove), std::end(k.stove),
-                       [](const PlaceView& s) { return s.exists && s.state == -1; });
+                       [](const PlaceView& s) { return s.exists && s.state == CookState::Idle; });
 }
 
 } // namespace
 
 std::optional<PlayerMove> GoodPolicy::next(const FloorView& view) {
     for (int slot = 0; slot < 3; ++slot)
-        if (view.kitchen.stove[slot].state != 0)
+        if (view.kitchen.stove[slot].state != CookState::Cooking)
             stoveMemory_[slot] = kNone;
     std::vector<std::pair<float, int>> lines;
     for (const OrderView& order : view.orders)
@@ -138,13 +138,13 @@ std::optional<PlayerMove> GoodPolicy::next(const FloorView& view) {
 std::vector<int> GoodPolicy::needs(const FloorView& view, const std::vector<int>& wanted) {
     std::vector<int> ready;
     for (const PlaceView& place : view.kitchen.shelf)
-        if (place.exists && place.state == 1)
+        if (place.exists && place.state == CookState::Finished)
             ready.push_back(place.dish);
     for (int slot = 0; slot < 3; ++slot) {
         const PlaceView& s = view.kitchen.stove[slot];
-        if (s.state == 1)
+        if (s.state == CookState::Finished)
             ready.push_back(s.dish);
-        else if (s.state == 0)
+        else if (s.state == CookState::Cooking)
             ready.push_back(stoveMemory_[slot]);
     }
     std::vector<int> left;
@@ -165,10 +165,10 @@ std::optional<PlayerMove> GoodPolicy::serve(const FloorView& view) const {
             accepted.insert(accepted.end(), order.dishes.begin(), order.dishes.end());
     const KitchenView& k = view.kitchen;
     for (const PlaceView& s : k.stove)
-        if (s.exists && s.state == 1 && wants(accepted, s.dish))
+        if (s.exists && s.state == CookState::Finished && wants(accepted, s.dish))
             return tapAt(s);
     for (const PlaceView& p : k.shelf)
-        if (p.exists && p.state == 1 && wants(accepted, p.dish))
+        if (p.exists && p.state == CookState::Finished && wants(accepted, p.dish))
             return tapAt(p);
     for (const PlaceView* plate : {&k.bambooPlate, &k.drinksPlate, &k.dessertPlate})
         if (plate->exists && wants(accepted, plate->dish))
@@ -182,11 +182,11 @@ std::optional<PlayerMove> GoodPolicy::serve(const FloorView& view) const {
 std::optional<PlayerMove> GoodPolicy::rescue(const FloorView& view) const {
     const KitchenView& k = view.kitchen;
     for (const PlaceView& s : k.stove)
-        if (s.exists && s.state == 2)
+        if (s.exists && s.state == CookState::Burnt)
             return tapAt(s, view.trashTaps);
-    if (k.bambooOven.exists && k.bambooOven.state == 2)
+    if (k.bambooOven.exists && k.bambooOven.state == CookState::Burnt)
         return tapAt(k.bambooOven, view.trashTaps);
-    if (k.bambooOven.exists && k.bambooOven.state == 1)
+    if (k.bambooOven.exists && k.bambooOven.state == CookState::Finished)
         return tapAt(k.bambooOven); // into the steamer before it burns
     return std::nullopt;
 }
@@ -215,7 +215,7 @@ std::optional<PlayerMove> GoodPolicy::progress(const KitchenView& k, int dish) {
 
 std::optional<PlayerMove> GoodPolicy::progressRice(const KitchenView& k, int dish) const {
     if (!k.plateHolding)
-        return k.riceCooker.state == 0 ? std::nullopt : tapAt(k.riceCooker);
+        return k.riceCooker.state == CookState::Cooking ? std::nullopt : tapAt(k.riceCooker);
     if (!k.plateHoldsRice)
         return std::nullopt;
     const int pile = nextPile(dish, k.assemblyPlate.dish);
@@ -224,12 +224,12 @@ std::optional<PlayerMove> GoodPolicy::progressRice(const KitchenView& k, int dis
 
 std::optional<PlayerMove> GoodPolicy::progressGruel(const KitchenView& k, int dish) {
     if (!k.plateHolding)
-        return k.gruelPot.state == 0 ? std::nullopt : tapAt(k.gruelPot);
+        return k.gruelPot.state == CookState::Cooking ? std::nullopt : tapAt(k.gruelPot);
     if (k.plateHoldsRice)
         return std::nullopt;
     if (k.assemblyPlate.dish == dish) {
         for (int slot = 0; slot < 3; ++slot) {
-            if (k.stove[slot].exists && k.stove[slot].state == -1) {
+            if (k.stove[slot].exists && k.stove[slot].state == CookState::Idle) {
                 stoveMemory_[slot] = dish; // the first free slot takes the pot
                 return tapAt(k.assemblyPlate);
             }
@@ -246,7 +246,9 @@ std::optional<PlayerMove> GoodPolicy::progressBamboo(const KitchenView& k, int d
         return std::nullopt;
     if (k.steamer.count > 0)
         return tapAt(k.steamer);
-    return k.bambooOven.state == -1 || k.bambooOven.state == 1 ? tapAt(k.bambooOven) : std::nullopt;
+    return k.bambooOven.state == CookState::Idle || k.bambooOven.state == CookState::Finished
+               ? tapAt(k.bambooOven)
+               : std::nullopt;
 }
 
 std::optional<PlayerMove> GoodPolicy::progressDrinks(const KitchenView& k, int dish) const {
@@ -255,16 +257,16 @@ std::optional<PlayerMove> GoodPolicy::progressDrinks(const KitchenView& k, int d
     if (!k.cupOnPlate) {
         if (k.cupRack.count > 0)
             return tapAt(k.cupRack);
-        return k.drinksMachine.state == -1 ? tapAt(k.drinksMachine) : std::nullopt;
+        return k.drinksMachine.state == CookState::Idle ? tapAt(k.drinksMachine) : std::nullopt;
     }
     if ((dish == 12 || dish == 14) && !k.mangoOnPlate) {
-        if (k.mangoBoard.count > 0 || k.mangoBoard.state == -1)
+        if (k.mangoBoard.count > 0 || k.mangoBoard.state == CookState::Idle)
             return tapAt(k.mangoBoard);
     }
     if ((dish == 13 || dish == 14) && !k.iceOnPlate) {
         if (k.iceBox.count > 0)
             return tapAt(k.iceBox);
-        if (k.iceMachine.state == -1)
+        if (k.iceMachine.state == CookState::Idle)
             return tapAt(k.iceMachine);
     }
     return std::nullopt;
@@ -277,7 +279,7 @@ std::optional<PlayerMove> GoodPolicy::progressDessert(const KitchenView& k, int 
     for (int kind : *missing)
         if (k.vessels[kind].exists && k.vessels[kind].count > 0)
             return tapAt(k.vessels[kind]);
-    return k.dessertKit.state == -1 ? tapAt(k.dessertKit) : std::nullopt;
+    return k.dessertKit.state == CookState::Idle ? tapAt(k.dessertKit) : std::nullopt;
 }
 
 // Throws away what no customer at the counter can be given; a rice dish parks on the shelf.
@@ -296,8 +298,9 @@ std::optional<PlayerMove> GoodPolicy::clearUnwanted(const FloorView& view,
         return tapAt(k.dessertPlate, taps);
     if (k.plateHolding &&
         !std::any_of(wanted.begin(), wanted.end(), [&](int d) { return plateCanBecome(k, d); })) {
-        const bool shelfFree = std::any_of(std::begin(k.shelf), std::end(k.shelf),
-                                           [](const PlaceView& p) { return p.exists && p.state != 1; });
+        const bool shelfFree = std::any_of(std::begin(k.shelf), std::end(k.shelf), [](const PlaceView& p) {
+            return p.exists && p.state != CookState::Finished;
+        });
         if (k.plateHoldsRice && k.assemblyPlate.dish != kNone && shelfFree)
             return tapAt(k.assemblyPlate); // parks on the shelf
         if (k.plateHoldsRice || k.assemblyPlate.dish == kNone || !freeStoveSlot(k))
@@ -305,27 +308,27 @@ std::optional<PlayerMove> GoodPolicy::clearUnwanted(const FloorView& view,
     }
     if (!freeStoveSlot(k))
         for (const PlaceView& s : k.stove)
-            if (s.exists && s.state == 1 && !wants(wanted, s.dish))
+            if (s.exists && s.state == CookState::Finished && !wants(wanted, s.dish))
                 return tapAt(s, taps);
     return std::nullopt;
 }
 
 std::optional<PlayerMove> GoodPolicy::keepCooking(const KitchenView& k) const {
-    if (k.riceCooker.exists && k.riceCooker.state == -1)
+    if (k.riceCooker.exists && k.riceCooker.state == CookState::Idle)
         return tapAt(k.riceCooker);
-    if (k.gruelPot.exists && k.gruelPot.state == -1)
+    if (k.gruelPot.exists && k.gruelPot.state == CookState::Idle)
         return tapAt(k.gruelPot);
-    if (k.bambooOven.exists && k.bambooOven.state == -1 && k.steamer.count == 0)
+    if (k.bambooOven.exists && k.bambooOven.state == CookState::Idle && k.steamer.count == 0)
         return tapAt(k.bambooOven);
-    if (k.drinksMachine.exists && k.drinksMachine.state == -1 && k.cupRack.count == 0)
+    if (k.drinksMachine.exists && k.drinksMachine.state == CookState::Idle && k.cupRack.count == 0)
         return tapAt(k.drinksMachine);
-    if (k.mangoBoard.exists && k.mangoBoard.state == -1 && k.mangoBoard.count == 0)
+    if (k.mangoBoard.exists && k.mangoBoard.state == CookState::Idle && k.mangoBoard.count == 0)
         return tapAt(k.mangoBoard);
-    if (k.iceMachine.exists && k.iceMachine.state == -1 && k.iceBox.count == 0)
+    if (k.iceMachine.exists && k.iceMachine.state == CookState::Idle && k.iceBox.count == 0)
         return tapAt(k.iceMachine);
     const bool vesselEmpty = std::any_of(std::begin(k.vessels), std::end(k.vessels),
                                          [](const PlaceView& v) { return v.exists && v.count == 0; });
-    if (k.dessertKit.exists && k.dessertKit.state == -1 && vesselEmpty)
+    if (k.dessertKit.exists && k.dessertKit.state == CookState::Idle && vesselEmpty)
         return tapAt(k.dessertKit);
     return std::nullopt;
 }
