@@ -65,6 +65,16 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     return image;
 }
 
+std::optional<Image::Dimensions> Image::readDimensions(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
+        !fitsTheDecodeLimit(data, static_cast<int>(size)))
+        return std::nullopt;
+    return Dimensions{w, h};
+}
+
 bool Image::isOpaqueRegion(const uint8_t* rgba, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (rgba[i * 4 + 3] != 255)

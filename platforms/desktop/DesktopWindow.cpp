@@ -339,8 +339,9 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         engine::Application::setViewFactory([pixelWidth, pixelHeight](const std::string& name) {
             return engine::View::create(name, engine::Size(float(pixelWidth), float(pixelHeight)));
         });
-        engine::TextureCache::getInstance().setCompletionMode(
-            engine::TextureCache::CompletionMode::Asynchronous);
+        engine::TextureCache& textures = engine::TextureCache::getInstance();
+        textures.setCompletionMode(engine::TextureCache::CompletionMode::Asynchronous);
+        textures.setKeptPictureBudget(engine::TextureCache::kWindowKeptPictureBudget);
         engine::Director* director = engine::Director::getInstance();
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());

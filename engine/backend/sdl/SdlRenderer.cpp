@@ -71,6 +71,21 @@ SdlRenderer::~SdlRenderer() {
         SDL_FreeSurface(surface_);
 }
 
+std::string SdlRenderer::describePresenting() const {
+    if (surface_)
+        return "software renderer on its own surface (nothing presented)";
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return "no renderer";
+    std::string words = std::string(info.name) + " renderer";
+    if (std::strcmp(info.name, "software") == 0) {
+        const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        words += hint ? std::string(", framebuffer acceleration hint \"") + hint + "\""
+                      : ", framebuffer acceleration as SDL chooses";
+    }
+    return words;
+}
+
 void SdlRenderer::setViewport(Size framePixels, Vec2 offsetPixels, float scaleX, float scaleY) {
     frame_ = framePixels;
     offset_ = offsetPixels;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void resizeSoftwareTarget(int width, int height);
 
     bool isSoftware() const { return surface_ != nullptr; }
+    // How frames reach the screen, in words: SDL's renderer and, for its software renderer in a
+    // window, how SDL shows the window's frame (for figures that depend on it).
+    std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
 
