@@ -14,6 +14,7 @@
 //   bench_window_loop --window         # in a window, presented as the game presents it
 //   bench_window_loop --days N         # N days (3 by default)
 //   bench_window_loop --frames         # and every frame of each change
+//   bench_window_loop --memory         # and the resident memory by mapping at the end
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
@@ -46,12 +47,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,6 +97,32 @@ std::pair<double, double> residentMiB() {
             peak = std::atof(line.c_str() + 6) / 1024.0;
     }
     return {now, peak};
+}
+
+// The resident memory by what it maps (a library, the heap, anonymous mappings), largest first.
+void printMappings() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> byName;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        if (line.empty())
+            continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            const size_t path = line.find('/');
+            const size_t bracket = line.find('[');
+            name = path != std::string::npos      ? line.substr(path)
+                   : bracket != std::string::npos ? line.substr(bracket)
+                                                  : "anonymous";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            byName[name] += std::atof(line.c_str() + 4) / 1024.0;
+        }
+    }
+    std::vector<std::pair<double, std::string>> sorted;
+    for (const auto& [mapping, mib] : byName)
+        sorted.emplace_back(mib, mapping);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (size_t i = 0; i < sorted.size() && i < 12; ++i)
+        std::printf("  %7.1f MiB %s\n", sorted[i].first, sorted[i].second.c_str());
 }
 
 std::string screenShown() {
@@ -145,7 +174,7 @@ struct Run {
     std::pair<double, double> memory;
 };
 
-Run playTheLoop(bool window, int days) {
+Run playTheLoop(bool window, int days, bool mappings) {
     ResetGameGlobals();
     HeadlessHarness harness(kFrameSize);
     engine::Director* director = engine::Director::getInstance();
@@ -207,6 +236,8 @@ Run playTheLoop(bool window, int days) {
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
     }
     run.memory = residentMiB();
+    if (mappings)
+        printMappings();
     application.reset();
     director->setRenderer(nullptr);
     engine::TextureCache& textures = engine::TextureCache::getInstance();
@@ -272,13 +303,15 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool window = false, everyFrame = false;
+    bool window = false, everyFrame = false, mappings = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0)
             window = true;
         else if (std::strcmp(argv[i], "--frames") == 0)
             everyFrame = true;
+        else if (std::strcmp(argv[i], "--memory") == 0)
+            mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
     }
@@ -292,7 +325,7 @@ int main(int argc, char** argv) {
     engine::Device::setLanguageCode("en");
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
-    printSceneChanges(playTheLoop(window, days), everyFrame);
+    printSceneChanges(playTheLoop(window, days, mappings), everyFrame);
     engine::UserDefault::getInstance().reset();
     SDL_Quit();
     return 0;

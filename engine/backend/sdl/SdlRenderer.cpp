@@ -28,6 +28,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     }
     std::unique_ptr<SdlRenderer> result(new SdlRenderer());
     result->renderer_ = sdl;
+    SDL_RendererInfo info{};
+    result->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     result->frame_ = Size(float(w), float(h));
@@ -40,6 +42,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
     result->resizeSoftwareTarget(width, height);
     if (!result->renderer_)
         return nullptr;
+    result->smooth_ = false; // screenshots in tests compare exact texels
     Texture::addObserver(result.get());
     return result;
 }
@@ -57,6 +60,7 @@ void SdlRenderer::resizeSoftwareTarget(int width, int height) {
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = true;
     if (!renderer_)
         logError("No software renderer: %s", SDL_GetError());
     frame_ = Size(float(width), float(height));
@@ -72,7 +76,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::string SdlRenderer::describePresenting() const {
-    if (surface_)
+    if (isOffscreen())
         return "software renderer on its own surface (nothing presented)";
     SDL_RendererInfo info{};
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0)
@@ -132,10 +136,15 @@ SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
     SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
     // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
     texture->releasePixels();
-    // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
-    SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     uploads_[texture] = Upload{sdl, texture->version()};
     return sdl;
+}
+
+void SdlRenderer::setSmoothScaling(bool smooth) {
+    smooth_ = smooth;
+    for (auto& [texture, upload] : uploads_)
+        SDL_SetTextureScaleMode(upload.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void SdlRenderer::applyBlend(SDL_Texture* texture, BlendFunc func) {
@@ -304,7 +313,7 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pixelVertices_.data()),
                            vertexCount, indices.data() + command.firstIndex, int(command.indexCount));
     }
-    if (surface_)
+    if (isOffscreen())
         return;
     if (keepFrames_)
         keptFrame_ = readTarget();
@@ -312,7 +321,7 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
 }
 
 std::optional<Image> SdlRenderer::readPixels() const {
-    return surface_ ? readTarget() : keptFrame_;
+    return isOffscreen() ? readTarget() : keptFrame_;
 }
 
 std::optional<Image> SdlRenderer::readTarget() const {

@@ -48,7 +48,14 @@ public:
     // The software target's new size (the window's renderer follows the window by itself).
     void resizeSoftwareTarget(int width, int height);
 
-    bool isSoftware() const { return surface_ != nullptr; }
+    // SDL's software renderer, offscreen or in a window: it draws on the CPU, with the standard
+    // blend modes only, and needs turned pictures as separate triangles.
+    bool isSoftware() const { return software_; }
+    bool isOffscreen() const { return surface_ != nullptr; }
+    // How pictures drawn larger or smaller than their pixels are sampled: linear (smooth) or the
+    // nearest texel. A window's renderer starts smooth, the offscreen software one exact.
+    void setSmoothScaling(bool smooth);
+    bool smoothScaling() const { return smooth_; }
     // How frames reach the screen, in words: SDL's renderer and, for its software renderer in a
     // window, how SDL shows the window's frame (for figures that depend on it).
     std::string describePresenting() const;
@@ -84,6 +91,8 @@ private:
     };
     std::vector<FillRect> fillRects_;
     bool keepFrames_ = false;
+    bool smooth_ = true;
+    bool software_ = false;
     std::optional<Image> keptFrame_;
 };
 
