@@ -11,8 +11,8 @@
 //   bench_between_days          # a returning player on day 4, every item at level 1, 4 days
 //   bench_between_days DAYS     # as many days
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -159,7 +159,7 @@ void playCycles(int days) {
     testing_support::WriteReturningPlayer(store, kFirstDay);
     testing_support::WriteItemLevels(store, 1, 0);
     save.restart();
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
     HeadlessHarness harness({1280, 720});
     Clock::setSource(std::make_unique<FrameClock>());

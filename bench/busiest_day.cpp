@@ -14,11 +14,11 @@
 // Writes the last drawn frame to busiest_day.png. Run by hand:
 //   build/release/bench/bench_busiest_day [frames] [screenshot.png]
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
 #include "data/SaveKeys.h"
 #include "engine/backend/sdl/SdlBlendMode.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -560,7 +560,7 @@ int main(int argc, char** argv) {
     testing_support::SaveSandbox save;
     writeSave();
     save.restart();
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     std::srand(40);
     auto harness = std::make_unique<HeadlessHarness>(Size(kWidth, kHeight));
     auto application = std::make_unique<GameApplication>();
@@ -578,6 +578,6 @@ int main(int argc, char** argv) {
     runSoftware(*harness, day, frames, frame, screenshot);
     application.reset();
     harness.reset();
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     return 0;
 }

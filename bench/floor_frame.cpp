@@ -5,11 +5,11 @@
 // and without drawing it (software renderer), and the heap allocations per frame counted by a
 // replaced operator new.
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/SaveKeys.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -132,7 +132,7 @@ int main() {
     for (int decor = 0; decor < kDecorCount; ++decor)
         store.setIntegerForKey("Int_Scene_0_Decor_" + std::to_string(decor) + "_Level", 9);
 
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     auto harness = std::make_unique<HeadlessHarness>(engine::Size{1920, 1080});
     auto application = std::make_unique<GameApplication>();
     application->initContextAttributes();
@@ -183,6 +183,6 @@ int main() {
         drawn.median, drawn.p99, drawn.allocationsPerFrame, drawn.allocationsPerQuietFrame);
     application.reset();
     harness.reset();
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     return 0;
 }

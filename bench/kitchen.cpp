@@ -2,10 +2,10 @@
 // bars running, three stove pots with smoke), of the same frame drawn, and of one beginning
 // touch that walks the whole target list. Run by hand: build/dev/bench/bench_kitchen
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -40,7 +40,7 @@ public:
         Clock::setSource(std::make_unique<ManualClock>(1772366400));
         Device::setLanguageCode("en");
         AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
-        ResetGameGlobals();
+        engine::resetRunGlobals();
         save_.restart();
         UserDefault::getInstance().setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
         harness_ = std::make_unique<HeadlessHarness>(kScreen);
@@ -59,7 +59,7 @@ public:
     ~BusyKitchen() {
         application_.reset();
         harness_.reset();
-        ResetGameGlobals();
+        engine::resetRunGlobals();
         AudioEngine::setInstance(nullptr);
         Clock::setSource(nullptr);
     }

@@ -10,11 +10,11 @@
 //   bench_scene_changes --once     # the new install only (one start's memory, measured outside)
 #include "app/GameApplication.h"
 #include "app/GameCgScene.h"
-#include "app/GameReset.h"
 #include "app/SceneLoading.h"
 #include "app/SceneLoadingData.h"
 #include "app/SceneLoadingTexture.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TextureCache.h"
@@ -82,7 +82,7 @@ void tapThroughTheCutscene(HeadlessHarness& harness) {
 }
 
 std::vector<Frame> playTheWayIn() {
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     HeadlessHarness harness(kFrameSize);
     engine::Director* director = engine::Director::getInstance();
     auto renderer = engine::SdlRenderer::createSoftware(int(kFrameSize.width), int(kFrameSize.height));

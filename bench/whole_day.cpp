@@ -6,10 +6,10 @@
 // pictures of the day and the results; the level-1 day is played once more at the end, as
 // every later day of a long headless run plays, with those pictures known.
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
@@ -55,7 +55,7 @@ void playDay(const char* name, int level) {
     testing_support::SaveSandbox save;
     writeSave(level);
     save.restart();
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
     HeadlessHarness harness({1280, 720});
     auto application = std::make_unique<GameApplication>();

@@ -1,5 +1,7 @@
 #include "engine/platform/Clock.h"
 
+#include "engine/base/GlobalReset.h"
+
 #include <ctime>
 #include <sys/time.h>
 
@@ -77,5 +79,9 @@ ClockSource* Clock::setSource(std::unique_ptr<ClockSource> source) {
 ClockSource& Clock::source() {
     return *installed();
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Device, "wall clock", [] { Clock::setSource(nullptr); }};
+} // namespace
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/GlobalReset.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -66,5 +68,9 @@ LanguageType Device::getLanguage() {
 void Device::setLanguageCode(std::string code) {
     fixedCode() = std::move(code);
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Device, "device language", [] { Device::setLanguageCode(""); }};
+} // namespace
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/Scramble.h"
 
 #include <cstdio>
@@ -80,5 +81,10 @@ std::string FileUtils::getStringFromFile(std::string_view name) const {
     auto bytes = readWholeFile(path);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Device, "search paths",
+                         [] { FileUtils::getInstance().setSearchPaths({}); }};
+} // namespace
 
 } // namespace engine

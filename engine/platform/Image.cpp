@@ -5,15 +5,50 @@
 #include "engine/platform/ImageGuards.h"
 
 #include <climits>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+// The decoder's allocations go through these, bounded by what the picture being decoded on
+// this thread may need (checkPictureBeforeDecoding); one beyond it fails as out of memory.
+struct AllocationBound {
+    size_t limit = 0;
+    size_t refusedSize = 0; // the first allocation refused, 0 if none
+};
+thread_local AllocationBound* decodeBound = nullptr;
+
+bool allocationAllowed(size_t size) {
+    if (!decodeBound || size <= decodeBound->limit)
+        return true;
+    if (decodeBound->refusedSize == 0)
+        decodeBound->refusedSize = size;
+    return false;
+}
+
+void* boundedMalloc(size_t size) {
+    return allocationAllowed(size) ? std::malloc(size) : nullptr;
+}
+
+void* boundedRealloc(void* old, size_t size) {
+    return allocationAllowed(size) ? std::realloc(old, size) : nullptr;
+}
+
+} // namespace
+} // namespace engine
 
 // Third-party code: its own warnings are not ours to fix.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS engine::Image::kMaxSide
+#define STBI_MALLOC(size) engine::boundedMalloc(size)
+#define STBI_REALLOC(old, size) engine::boundedRealloc(old, size)
+#define STBI_FREE(block) std::free(block)
 #include <stb_image.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -22,38 +57,27 @@
 
 namespace engine {
 
-namespace {
-
-// Reads the header only: a picture that would decode beyond the limit is refused unread.
-bool fitsTheDecodeLimit(const uint8_t* data, int size) {
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &w, &h, &channels))
-        return true; // not a picture we know: the decoder refuses it
-    if (static_cast<size_t>(w) * static_cast<size_t>(h) <= Image::kMaxPixels)
-        return true;
-    logWarning("Picture refused: %d x %d pixels is beyond the limit of %zu", w, h, Image::kMaxPixels);
-    return false;
-}
-
-} // namespace
-
 std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return std::nullopt;
+    const PictureAdmission admission = checkPictureBeforeDecoding(data, size);
+    if (!admission.admitted) {
+        logWarning("Picture refused: %s", admission.refusal.c_str());
+        return std::nullopt;
+    }
     auto cleaned = withoutEmptyPngDataChunks(data, size);
     if (cleaned) {
         data = cleaned->data();
         size = cleaned->size();
     }
-    if (!jpegHuffmanTablesFit(data, size)) {
-        logWarning("Picture refused: a JPEG Huffman table holds more than %zu symbols",
-                   kMaxJpegHuffmanSymbols);
-        return std::nullopt;
-    }
-    if (!fitsTheDecodeLimit(data, static_cast<int>(size)))
-        return std::nullopt;
+    AllocationBound bound{admission.allocationLimit};
+    decodeBound = &bound;
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    decodeBound = nullptr;
+    if (bound.refusedSize != 0)
+        logWarning("Picture refused: decoding asked for %zu bytes, beyond what its header needs (%zu)",
+                   bound.refusedSize, bound.limit);
     if (!decoded)
         return std::nullopt;
     Image image;

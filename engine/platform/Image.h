@@ -1,5 +1,5 @@
-// A decoded picture: RGBA8 pixels, rows from the top. Decoding goes through stb_image, so any
-// PNG or JPEG works, the format being detected from the bytes themselves.
+// A decoded picture: RGBA8 pixels, rows from the top. Decoding goes through stb_image, for PNG
+// files only (the only format the game ships); other formats are refused unread.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +11,11 @@
 namespace engine {
 
 struct Image {
-    // The largest picture decoded: 4096 x 4096 pixels, 64 MiB as RGBA. The header is read
-    // first, so a small file that claims more is refused before anything is allocated.
-    static constexpr size_t kMaxPixels = size_t{4096} * 4096;
+    // The largest picture decoded: 4096 pixels per side, 64 MiB as RGBA (the largest the game
+    // ships is under 1700 per side). The header is read first, so a small file that claims
+    // more is refused before anything is allocated.
+    static constexpr uint32_t kMaxSide = 4096;
+    static constexpr size_t kMaxPixels = size_t{kMaxSide} * kMaxSide;
 
     int width = 0;
     int height = 0;
@@ -26,7 +28,7 @@ struct Image {
     // Whether `count` RGBA pixels from `rgba` all have full alpha.
     static bool isOpaqueRegion(const uint8_t* rgba, size_t count);
 
-    // nullopt when the bytes are not a picture we can decode, or one beyond kMaxPixels (logged).
+    // nullopt when the bytes are not a PNG we can decode, or one beyond the limits (logged).
     static std::optional<Image> decode(const uint8_t* data, size_t size);
     struct Dimensions {
         int width = 0;

@@ -1,7 +1,10 @@
 #include "engine/platform/ImageGuards.h"
 
+#include "engine/platform/Image.h"
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -19,46 +22,66 @@ bool isEmptyPngDataChunk(const uint8_t* chunk) {
     return readBigEndian32(chunk) == 0 && std::memcmp(chunk + 4, "IDAT", 4) == 0;
 }
 
-constexpr uint8_t kJpegMarkerStart = 0xFF;
-constexpr uint8_t kJpegStartOfImage = 0xD8;
-constexpr uint8_t kJpegEndOfImage = 0xD9;
-constexpr uint8_t kJpegHuffmanTables = 0xC4;
-constexpr uint8_t kJpegStartOfScan = 0xDA;
-constexpr size_t kJpegHuffmanCounts = 16;
+constexpr size_t kPngHeaderLength = 13;
+constexpr size_t kMostBytesPerPixel = 8; // four channels of 16-bit samples
+// The decoder's own working state (its Huffman tables) in one allocation, whatever the picture.
+constexpr size_t kLeastAllocationLimit = size_t{64} * 1024;
 
-// Markers that stand alone, without a length: TEM, the restarts and SOI; 0x00 is a stuffed byte.
-bool isStandaloneJpegMarker(uint8_t marker) {
-    return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= kJpegStartOfImage);
+bool isPng(const uint8_t* data, size_t size) {
+    return size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0;
 }
 
-// After a scan's header comes its coded data, up to the next marker that is not a restart.
-size_t endOfJpegScan(const uint8_t* data, size_t size, size_t at) {
-    for (; at + 1 < size; ++at)
-        if (data[at] == kJpegMarkerStart && data[at + 1] != 0x00 &&
-            !(data[at + 1] >= 0xD0 && data[at + 1] <= 0xD7))
-            return at;
-    return size;
+PictureAdmission refused(std::string why) {
+    PictureAdmission admission;
+    admission.refusal = std::move(why);
+    return admission;
 }
 
-// The tables of one Huffman segment as the decoder reads them: table after table while the
-// segment's length lasts, reading on past it (bytes past the end read as 0).
-bool huffmanTablesFit(const uint8_t* data, size_t size, size_t at, size_t length) {
-    for (long left = long(length) - 2; left > 0;) {
-        size_t symbols = 0;
-        for (size_t i = 1; i <= kJpegHuffmanCounts && at + i < size; ++i)
-            symbols += data[at + i];
-        if (symbols > kMaxJpegHuffmanSymbols)
+// The chunks from the header on, as the decoder walks them up to the end marker: false when
+// one claims more bytes than are left.
+bool chunksLieWithinTheFile(const uint8_t* data, size_t size) {
+    for (size_t at = sizeof kPngSignature; size - at >= kPngChunkHeader;) {
+        const size_t length = readBigEndian32(data + at);
+        if (length > size - at - kPngChunkHeader)
             return false;
-        at += 1 + kJpegHuffmanCounts + symbols;
-        left -= long(1 + kJpegHuffmanCounts + symbols);
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            return true;
+        at = std::min(size, at + kPngChunkHeader + length + kPngChunkCrc);
     }
-    return true;
+    return true; // what is left is too short to be a chunk: the decoder refuses it
 }
 
 } // namespace
 
+PictureAdmission checkPictureBeforeDecoding(const uint8_t* data, size_t size) {
+    if (!data || !isPng(data, size))
+        return refused("not a PNG file");
+    const uint8_t* chunk = data + sizeof kPngSignature;
+    if (size - sizeof kPngSignature < kPngChunkHeader + kPngHeaderLength ||
+        readBigEndian32(chunk) != kPngHeaderLength || std::memcmp(chunk + 4, "IHDR", 4) != 0)
+        return refused("the PNG header does not come first");
+    const uint32_t width = readBigEndian32(chunk + kPngChunkHeader);
+    const uint32_t height = readBigEndian32(chunk + kPngChunkHeader + 4);
+    const std::string size_text = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width == 0 || height == 0)
+        return refused("its header says " + size_text);
+    const size_t pixels = size_t(width) * height;
+    if (width > Image::kMaxSide || height > Image::kMaxSide || pixels > Image::kMaxPixels)
+        return refused(size_text + " is beyond the limit of " + std::to_string(Image::kMaxSide) +
+                       " per side, " + std::to_string(Image::kMaxPixels) + " in all");
+    if (!chunksLieWithinTheFile(data, size))
+        return refused("a chunk runs past the end of the file");
+    PictureAdmission admission;
+    admission.admitted = true;
+    admission.width = width;
+    admission.height = height;
+    const size_t rows = pixels * kMostBytesPerPixel + height; // each row has its filter byte
+    admission.allocationLimit = std::max({2 * rows, 2 * size, kLeastAllocationLimit});
+    return admission;
+}
+
 std::optional<std::vector<uint8_t>> withoutEmptyPngDataChunks(const uint8_t* data, size_t size) {
-    if (size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0)
+    if (!isPng(data, size))
         return std::nullopt;
     std::optional<std::vector<uint8_t>> kept;
     size_t at = sizeof kPngSignature;
@@ -79,37 +102,6 @@ std::optional<std::vector<uint8_t>> withoutEmptyPngDataChunks(const uint8_t* dat
     if (kept)
         kept->insert(kept->end(), data + at, data + size);
     return kept;
-}
-
-bool jpegHuffmanTablesFit(const uint8_t* data, size_t size) {
-    // The decoder takes fill bytes before the start marker too.
-    size_t start = 0;
-    while (start < size && data[start] == kJpegMarkerStart)
-        ++start;
-    if (start == 0 || start >= size || data[start] != kJpegStartOfImage)
-        return true; // not a JPEG
-    for (size_t at = start + 1; at + 1 < size;) {
-        if (data[at] != kJpegMarkerStart) {
-            ++at;
-            continue;
-        }
-        while (at < size && data[at] == kJpegMarkerStart)
-            ++at;
-        if (at >= size || data[at] == kJpegEndOfImage)
-            break;
-        const uint8_t marker = data[at++];
-        if (isStandaloneJpegMarker(marker))
-            continue;
-        if (size - at < 2)
-            break;
-        const size_t length = size_t(data[at]) << 8 | data[at + 1];
-        if (marker == kJpegHuffmanTables && !huffmanTablesFit(data, size, at + 2, length))
-            return false;
-        at += std::max<size_t>(length, 2);
-        if (marker == kJpegStartOfScan)
-            at = endOfJpegScan(data, size, at);
-    }
-    return true;
 }
 
 } // namespace engine

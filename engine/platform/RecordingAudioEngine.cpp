@@ -1,5 +1,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 
+#include "engine/base/GlobalReset.h"
+
 namespace engine {
 namespace {
 std::unique_ptr<AudioEngine>& installed() {
@@ -94,5 +96,9 @@ size_t RecordingAudioEngine::count(const std::string& prefix) const {
             ++n;
     return n;
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Run, "audio engine", [] { AudioEngine::setInstance(nullptr); }};
+} // namespace
 
 } // namespace engine

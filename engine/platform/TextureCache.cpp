@@ -1,6 +1,7 @@
 #include "engine/platform/TextureCache.h"
 
 #include "engine/base/EngineCheck.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
@@ -403,5 +404,18 @@ void TextureCache::shutdown() {
         loader_.join();
     pending_.clear();
 }
+
+namespace {
+// The cache as a program starts with it: empty, deterministic, decoding every picture it loads.
+void resetTextures() {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.shutdown();
+    cache.removeAllTextures();
+    cache.setCompletionMode(TextureCache::CompletionMode::Deterministic);
+    cache.setDecodeOnDemand(false);
+    cache.setDecodeObserver(nullptr);
+}
+const GlobalReset kReset{ResetStage::Caches, "textures", resetTextures};
+} // namespace
 
 } // namespace engine

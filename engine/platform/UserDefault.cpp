@@ -1,5 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -305,5 +306,9 @@ void UserDefault::setBoolForKey(std::string_view key, bool value) {
     entry.boolValue = value;
     set(key, entry);
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Device, "saved store", [] { UserDefault::getInstance().reset(); }};
+} // namespace
 
 } // namespace engine

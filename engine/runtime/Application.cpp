@@ -1,5 +1,6 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/runtime/View.h"
 
 namespace engine {
@@ -46,5 +47,13 @@ View* Application::createView(const std::string& name) {
         return viewFactory()(name);
     return View::create(name);
 }
+
+namespace {
+void resetApplicationSettings() {
+    contextAttributes = {};
+    viewFactory() = nullptr;
+}
+const GlobalReset kReset{ResetStage::Run, "context attributes and view factory", resetApplicationSettings};
+} // namespace
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/runtime/BackKey.h"
 
+#include "engine/base/GlobalReset.h"
+
 namespace engine {
 
 namespace {
@@ -21,5 +23,9 @@ bool dispatchBackKey() {
     current();
     return true;
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Run, "back key handler", [] { setBackKeyHandler(nullptr); }};
+} // namespace
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/runtime/Director.h"
 
 #include "engine/base/EngineCheck.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Renderer.h"
@@ -245,5 +246,9 @@ void Director::reset() {
     // Releases made by the teardown may have autoreleased more.
     AutoreleasePool::instance().drain();
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Scenes, "director", [] { Director::getInstance()->reset(); }};
+} // namespace
 
 } // namespace engine

@@ -35,7 +35,7 @@ struct BlendFunc {
     static const BlendFunc ALPHA;    // straight alpha: src*a + dst*(1-a)
     static const BlendFunc ADDITIVE; // src*a + dst
     static const BlendFunc
-        LIGHTEN_DST;               // src*dst + dst: the "source = destination colour, destination = one" look
+        LIGHTEN_DST; // dst*(1 + src*a): the "source = destination colour, destination = one" look
     static const BlendFunc OPAQUE; // src: a picture with no transparency, drawn without blending
 };
 

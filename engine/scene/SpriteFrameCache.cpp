@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Dictionary.h"
 #include "engine/platform/TextureCache.h"
@@ -113,5 +114,10 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     loadedLists_.clear();
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Caches, "sprite frames",
+                         [] { SpriteFrameCache::getInstance().removeSpriteFrames(); }};
+} // namespace
 
 } // namespace engine

@@ -1,6 +1,8 @@
-// Lays a text out in lines: shaping per paragraph, line breaking at spaces or, in scripts that
-// use no spaces (Chinese, Japanese, Thai), between letters; line height, extra kerning and
-// horizontal alignment. Plain data in, plain data out; Label draws the result.
+// Lays a text out in lines: shaping per paragraph, line breaking at spaces, between the letters
+// of scripts that use no spaces (Chinese, Japanese), between the words of Thai (found by a
+// dictionary, WordBreaks.h), never before closing punctuation nor after opening punctuation;
+// line height, extra kerning and horizontal alignment. Plain data in, plain data out; Label
+// draws the result.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -35,7 +37,16 @@ struct TextLayout {
 
 TextLayout layoutText(Font& font, std::u32string_view text, const TextLayoutOptions& options);
 
-// Whether a line may break just before text[i] (0 < i < size).
-bool canBreakBefore(std::u32string_view text, size_t i);
+// Where the lines of the paragraph text[begin, end) may break.
+class LineBreaks {
+public:
+    LineBreaks(std::u32string_view text, size_t begin, size_t end);
+    // Whether a line may break just before text[i] (false at the paragraph's ends).
+    bool before(size_t i) const;
+
+private:
+    size_t begin_;
+    std::vector<bool> breakBefore_;
+};
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/studio/NodeFile.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TextureCache.h"
@@ -151,5 +152,9 @@ void NodeFile::prefetchPictures(const std::string& path) {
 void NodeFile::clearCache() {
     cache().clear();
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Caches, "node files", [] { NodeFile::clearCache(); }};
+} // namespace
 
 } // namespace engine

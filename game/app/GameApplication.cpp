@@ -6,14 +6,28 @@
 #include "app/StartResources.h"
 #include "app/Utils.h"
 #include "data/GameControl.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
 
-int resolutionPolicy = 3;
+namespace {
+constexpr int kDefaultResolutionPolicy = 3;
+} // namespace
+
+int resolutionPolicy = kDefaultResolutionPolicy;
 engine::Size GameApplication::M_VisibleSize;
+
+namespace {
+void resetScreenGlobals() {
+    resolutionPolicy = kDefaultResolutionPolicy;
+    GameApplication::M_VisibleSize = {};
+}
+const engine::GlobalReset kReset{engine::ResetStage::Run, "resolution policy and visible size",
+                                 resetScreenGlobals};
+} // namespace
 
 GameApplication::~GameApplication() {
     engine::setBackKeyHandler(nullptr);

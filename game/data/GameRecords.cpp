@@ -1,5 +1,7 @@
 #include "data/GameRecords.h"
 
+#include "engine/base/GlobalReset.h"
+
 PublicDataBaseRecord PublicDataBase;
 SceneGoodsInfoDataRecord SceneGoodsInfoData;
 DataGoodsInfoRecord DataGoodsInfo;
@@ -18,3 +20,7 @@ void ResetGameRecords() {
     Scene_Plot_This = nullptr;
     Scene_Game_Over_This = nullptr;
 }
+
+namespace {
+const engine::GlobalReset kReset{engine::ResetStage::Run, "game records and live screens", ResetGameRecords};
+} // namespace

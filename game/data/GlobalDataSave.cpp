@@ -4,6 +4,7 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TransitionFade.h"
@@ -90,6 +91,8 @@ NextDayScenes& nextDayScenes() {
     static NextDayScenes scenes;
     return scenes;
 }
+const engine::GlobalReset kResetNextDayScenes{engine::ResetStage::Run, "next day scene makers",
+                                              [] { nextDayScenes() = {}; }};
 
 void fadeTo(const std::function<engine::Scene*()>& makeScene, const char* which) {
     engine::Scene* scene = makeScene ? makeScene() : nullptr;

@@ -36,8 +36,11 @@ inline constexpr const char* kAdsVideoDayPlayNum = "Ads_Video_Day_Play_Num";    
 inline constexpr const char* kGameTimeVideoWaitTime = "Game_Time_Video_Wait_Time"; // moment, now
 
 // Purchases and host reports.
-inline constexpr const char* kPaymentBoolBuyAwardGrant = "Payment_Bool_Buy_Award_Grant";     // bool, false
-inline constexpr const char* kGamePayShopCommodityId = "Game_Pay_Shop_Commodity_Id";         // int, 0
+inline constexpr const char* kPaymentBoolBuyAwardGrant = "Payment_Bool_Buy_Award_Grant"; // bool, false
+inline constexpr const char* kGamePayShopCommodityId = "Game_Pay_Shop_Commodity_Id";     // int, 0
+// The packs still owed, one per purchase request, oldest first (host/PurchaseQueue.h).
+inline constexpr const char* kPaymentIntOwedNum = "Payment_Int_Owed_Num";      // int, absent before the first
+inline constexpr const char* kPaymentIntOwedPack = "Payment_Int_Owed_%d_Pack"; // int [slot], pack 0..2
 inline constexpr const char* kScreenTimeIntSetPeopleKind = "ScreenTime_Int_Set_People_Kind"; // int, kept only
 
 // Defaults that readers pass.

@@ -11,6 +11,7 @@
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/MoneyAmountText.h"
 #include "ui/SceneHolding.h"
 #include "ui/TextTables.h"
 
@@ -64,7 +65,8 @@ constexpr const char* kDoubleTextKey = "DoubleMoney_Lang_%d";
 constexpr Vec2 kDoubleTextPosition{173, 64};
 constexpr const char* kVideoIcon = "PublicRes/Movie_Logo.png";
 constexpr Vec2 kVideoIconPosition{73, 64};
-constexpr Vec2 kStampPosition{467, 84};
+// Right of the total, clear of every amount: a stamp over the total hid what the day earned.
+constexpr Vec2 kStampPosition{538, 90};
 constexpr float kStampRotation = -35;
 
 constexpr const char* kRoleNodeFile = "GameAction/GameSceneAct/RoleMainNode.csb";
@@ -163,7 +165,7 @@ void SceneGameOver::CreateMoneyRow(int row, int value) {
     const float delay = kRowFadeStart + kRowFadeStep * static_cast<float>(row);
     Label* caption = GameControl::GetLabelUtilsNameNoXml(kRowFontSize, kCaptionKeys[row], TextTables::kNoId,
                                                          TextTables::kNoId, TextTables::kNoId);
-    Label* amount = GameControl::GetNumLabel("$" + std::to_string(value), kValueFont, kRowFontSize);
+    Label* amount = GameControl::GetNumLabel(MoneyAmountText(value), kValueFont, kRowFontSize);
     RowCaptions[row] = caption;
     RowValues[row] = amount;
     if (caption) {

@@ -2,9 +2,9 @@
 // platform's host); the host's answers come back through the handlers below, always on the
 // main thread (the platform glue hands over answers that arrive on other threads).
 //
-// Purchases: GameControl::PayGameGoodsId saves the owed payout ("Payment_Bool_Buy_Award_Grant")
-// and the pack, then buyItem asks the host. A success pays the pack once, whenever it arrives
-// (after the shop closed, during a day, after a restart); a second success pays nothing.
+// Purchases: GameControl::PayGameGoodsId saves the request's owed pack (PurchaseQueue), then
+// buyItem asks the host. A success pays one owed request of its pack, whenever it arrives (after
+// the shop closed, during a day, after a restart); a success with nothing owed pays nothing.
 // Rewarded videos: PlayAdsVideo asks the host when 10 s have passed since the last video ended
 // and fewer than six were counted today; the reward of the video's type runs on its screen
 // 0.2 s after the host reports success, if that screen is still shown.

@@ -2,9 +2,8 @@
 #include "host/GameControlHost.h"
 
 #include "data/GameControl.h"
-#include "data/SaveKeys.h"
-#include "engine/platform/UserDefault.h"
 #include "host/AdAndAnalysis.h"
+#include "host/PurchaseQueue.h"
 #include "ui/McAudio.h"
 #include "ui/PayShieldLayer.h"
 
@@ -29,13 +28,12 @@ void GameControl::PayGameGoodsId(int pack, int way) {
     // The product table has three entries; anything else would read past it.
     if (pack < 0 || pack >= AdAndAnalysis::kProductCount || !GameHost::isPayWay(way))
         return;
-    engine::UserDefault& store = engine::UserDefault::getInstance();
     {
-        // The owed payout and its pack land together, so a late success pays the pack asked for.
+        // The request is owed before the store is asked, so a success that comes back at once,
+        // late, or after a restart finds it.
         GameControl::DataInfoCommitScope together;
-        store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, true);
+        PurchaseQueue::Owe(pack);
         showWaitShield(kPurchaseShieldSeconds);
-        store.setIntegerForKey(SaveKeys::kGamePayShopCommodityId, pack);
     }
     AdAndAnalysis::buyItem(AdAndAnalysis::PRODUCT_ITEM_NAMES[pack], way);
 }

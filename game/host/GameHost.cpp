@@ -1,5 +1,6 @@
 #include "host/GameHost.h"
 
+#include "engine/base/GlobalReset.h"
 #include "host/NullGameHost.h"
 
 namespace {
@@ -18,3 +19,8 @@ GameHost& GameHost::instance() {
 void GameHost::setInstance(std::unique_ptr<GameHost> host) {
     installedHost() = std::move(host);
 }
+
+namespace {
+const engine::GlobalReset kReset{engine::ResetStage::Device, "game host",
+                                 [] { GameHost::setInstance(nullptr); }};
+} // namespace

@@ -1,6 +1,8 @@
-// AdAndAnalysis: the answers of the host to a purchase. The saved flag "a payout is owed"
-// makes the payout happen once per request, however often and whenever success is reported.
+// AdAndAnalysis: the answers of the host to a purchase. Each request is owed on its own
+// (PurchaseQueue), so a success pays the pack it names once per request asked for, however often
+// and whenever it is reported; a success for nothing owed pays nothing.
 #include "host/AdAndAnalysis.h"
+#include "host/PurchaseQueue.h"
 
 #include "data/GameControl.h"
 #include "data/LiveScreens.h"
@@ -21,17 +23,20 @@ int addMoney(int money, int amount) {
     return static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(money) + amount));
 }
 
-// The owed payout: the flag cleared and the pack's money added both in the store and in the
-// money the running screens hold, so a later save of that money keeps the credit.
-void payOutPack(int pack) {
+// One owed payout of the pack, if there is one: taken from what is owed and its money added
+// both in the store and in the money the running screens hold, so a later save of that money
+// keeps the credit. False when nothing of the pack is owed.
+bool payOutPack(int pack) {
     engine::UserDefault& store = engine::UserDefault::getInstance();
-    const int amount = PublicDataBase.ShopPackMoney[pack];
-    // A kill between the two writes must not leave the flag cleared and the money unpaid.
+    // A kill between the writes must not leave the payout taken and the money unpaid.
     GameControl::DataInfoCommitScope together;
-    store.setBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false);
+    if (!PurchaseQueue::Take(pack))
+        return false;
+    const int amount = PublicDataBase.ShopPackMoney[pack];
     store.setIntegerForKey(SaveKeys::kGameMoneyValue,
                            addMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));
     SceneGoodsInfoData.MoneyValue = addMoney(SceneGoodsInfoData.MoneyValue, amount);
+    return true;
 }
 
 // The screen that opened the shop shows the new money, if it is still shown.
@@ -44,18 +49,17 @@ void tellShopOpener() {
 } // namespace
 
 void AdAndAnalysis::buyItemSuccessHandler() {
-    ChanneItemSuccessHandler(
-        engine::UserDefault::getInstance().getIntegerForKey(SaveKeys::kGamePayShopCommodityId, 0));
+    // A report that names no pack answers the newest request still owed (the pack the store
+    // keeps under "Game_Pay_Shop_Commodity_Id").
+    ChanneItemSuccessHandler(PurchaseQueue::NewestOwed());
 }
 
 void AdAndAnalysis::ChanneItemSuccessHandler(int pack) {
     GameControl::PayRemoveChildLayerIng(kPurchaseSuccessShieldDelay);
     if (static_cast<unsigned>(pack) >= static_cast<unsigned>(kProductCount))
         return;
-    if (!engine::UserDefault::getInstance().getBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false))
-        return;
-    payOutPack(pack);
-    tellShopOpener();
+    if (payOutPack(pack))
+        tellShopOpener();
 }
 
 void AdAndAnalysis::buyItemFailHandler() {

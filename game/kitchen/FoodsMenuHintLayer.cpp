@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
+#include "kitchen/FoodsMenuCard.h"
 #include "ui/DataGame.h"
 #include "ui/GameControlLabels.h"
 #include "ui/GameControlSprites.h"
@@ -37,6 +38,7 @@ void FoodsMenuHintLayer::CreateHintUI() {
     GameControl::CreateLableAddText(kTitleKey, DataGame::LabelKind_Brown, Panel, kTitlePosition,
                                     LanguageAdaptiveClass::GetLangTextFontsScale(44, 40, 46, 40),
                                     kTitleZOrder, 0, 0);
+    FoodsMenuCard::FillCard(Panel);
     McAnimation::CreateOpenShowLayerMain(Panel, false);
 }
 

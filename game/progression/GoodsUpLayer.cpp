@@ -15,9 +15,11 @@
 #include "progression/LayerShop.h"
 #include "progression/MoneyStatusBar.h"
 #include "ui/GameControlBuilders.h"
+#include "ui/ItemPictures.h"
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/MoneyAmountText.h"
 #include "ui/TextTables.h"
 
 #include <cstdio>
@@ -78,10 +80,7 @@ constexpr const char* kItemFrame = "SceneHome/GoodsUpLayer/GoodsNode.png";
 constexpr Vec2 kItemFramePosition{68, 68};
 constexpr Vec2 kItemPicturePosition{46, 46};
 constexpr const char* kPictureFrames[GoodsUpLayer::kKindCount] = {
-    "SceneHome/GoodsUpLayer/UpFoods/Foods_Id_%d_lv_%d.png",
-    "SceneHome/GoodsUpLayer/UpKitchen/Kitchen_Id_%d_lv_%d.png",
-    "SceneHome/GoodsUpLayer/UpDecorate/Decorate_Id_%d_lv_%d.png",
-    "SceneHome/GoodsUpLayer/UpTool/Tool_Id_%d.png"};
+    ItemPictures::kFood, ItemPictures::kAppliance, ItemPictures::kDecoration, ItemPictures::kTool};
 constexpr float kToolPictureScale = 0.85f;
 constexpr Vec2 kCardDotPosition{555, 118};
 constexpr const char* kStarBgFrame = "SceneHome/GoodsUpLayer/Star_Bg.png";
@@ -514,7 +513,7 @@ void GoodsUpLayer::SetGoodsLevelState(int kind, int id, bool initial) {
     }
     SetGoodsValueText(kind, id);
     if (level < GoodsUpRules::kMaxItemLevel)
-        card.CostLabel->setString("$" + std::to_string(GoodsUpRules::GoodsUpCost(kind, id)));
+        card.CostLabel->setString(MoneyAmountText(GoodsUpRules::GoodsUpCost(kind, id)));
     else
         MaxLevelTextCreate(kind, id);
     if (!initial) {

@@ -7,6 +7,7 @@
 #include "ui/GameControlBuilders.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/MoneyAmountText.h"
 
 using namespace engine;
 using engine::ui::Button;
@@ -83,8 +84,8 @@ void LayerShop::createPack(int pack) {
     GameControl::GetNumLabel(std::to_string(PublicDataBase.ShopPackMoney[pack]), Panel, kMoneyPositions[pack],
                              kFont, kMoneyFontSize, kMoneyColour, kMoneyOutline, kOutlineWidth);
     Button* buy = GameControl::AddGeneralButton(kBuyPicture, Panel, kZOrder, kBuyPositions[pack], false);
-    GameControl::GetNumLabel("$" + std::to_string(kPackPrice[pack]), buy, kPricePosition, kFont,
-                             kLabelFontSize, kPriceColour, kPriceOutline, kOutlineWidth);
+    GameControl::GetNumLabel(MoneyAmountText(kPackPrice[pack]), buy, kPricePosition, kFont, kLabelFontSize,
+                             kPriceColour, kPriceOutline, kOutlineWidth);
     // The purchase plays the button sound itself; the wait shield keeps a second tap away.
     WindowButtons::OnRelease(buy, false, true, [this, pack] { BtnBuyMoney(pack); });
     BuyButtons[pack] = buy;

@@ -22,6 +22,7 @@
 #include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
+#include "ui/MoneyAmountText.h"
 #include "ui/SceneHolding.h"
 
 #include <algorithm>
@@ -351,7 +352,7 @@ void ScenePlot::SetPlotBtnEndShow() {
 void ScenePlot::ShowGiftButtons() {
     Button* get = AddEndButton(0, kGreenButton, kLeftOfTwo, kButtonScale, &ScenePlot::BtnGetMoneyFunc);
     GameControl::CreateAddNodeColorText(
-        get, GameControl::GetNumLabel("+$" + std::to_string(Chapter.EndAmount), kAmountFont, kAmountFontSize),
+        get, GameControl::GetNumLabel(MoneyAmountText(Chapter.EndAmount, true), kAmountFont, kAmountFontSize),
         BtnColor_Green, GameControl::kButtonTextPosition);
     Button* twice = AddEndButton(1, kBlueButton, kRightOfTwo, kButtonScale, &ScenePlot::BtnAdsDoubleFunc);
     GameControl::CreateAddButtonText(twice, BtnColor_Blue, "DoubleMoney_Lang_%d", kVideoTextPosition,
@@ -360,7 +361,7 @@ void ScenePlot::ShowGiftButtons() {
 }
 
 void ScenePlot::ShowDemandButtons() {
-    const std::string asked = "-$" + std::to_string(std::abs(static_cast<long long>(Chapter.EndAmount)));
+    const std::string asked = MoneyAmountText(-std::abs(static_cast<long long>(Chapter.EndAmount)));
     Button* pay =
         AddEndButton(0, kYellowButton, kLeftOfThree, kDemandButtonScale, &ScenePlot::BtnDockMoneyFunc);
     GameControl::CreateAddNodeColorText(pay, GameControl::GetNumLabel(asked, kAmountFont, kAmountFontSize),

@@ -22,7 +22,8 @@ inline constexpr std::array<engine::Color4B, 4> kButtonOutlineColours = {
     engine::Color4B(40, 122, 40, 255), // PublicDataGame::BtnColor_Green
     engine::Color4B(0, 88, 191, 255),  // PublicDataGame::BtnColor_Blue
     engine::Color4B(160, 11, 11, 255), // PublicDataGame::BtnColor_Red
-    engine::Color4B(213, 122, 1, 255), // PublicDataGame::BtnColor_Yellow
+    engine::Color4B(146, 66, 0,
+                    255), // PublicDataGame::BtnColor_Yellow: dark, or light text fades into yellow
 };
 
 // Shadowed button texts (CreateButtonCharNode): green and grey buttons.

@@ -123,7 +123,9 @@ std::string commandLineHelp() {
            "  --resources DIR      read the game's resources from DIR\n"
            "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
            "  --seed N             seed the random generator with N after start-up\n"
-           "  --start-time T       headless: the game's clock starts at T (seconds since 1970 UTC, or\n"
+           "  --record FILE        in a window: write what the player does as an input script that\n"
+           "                       --headless --input FILE replays exactly (docs/test-driver.md)\n"
+           "  --start-time T       headless or recorded: the game's clock starts at T (seconds since 1970 UTC, or\n"
            "                       YYYY-MM-DDTHH:MM:SSZ; default 2026-01-01T12:00:00Z) and follows the frames\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
@@ -164,7 +166,7 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
         static constexpr std::string_view kWithValue[] = {
             "--frames",    "--input",      "--screenshot", "--dump-tree", "--save-dir",
             "--resources", "--frame-size", "--seed",       "--host",      "--host-delay",
-            "--autoplay",  "--start-time"};
+            "--autoplay",  "--start-time", "--record"};
         bool takesValue = false;
         for (std::string_view known : kWithValue)
             takesValue |= name == known;
@@ -212,6 +214,8 @@ CommandLineResult parseCommandLine(int argc, const char* const argv[]) {
             o.inputFile = value;
         } else if (name == "--screenshot") {
             o.screenshotFile = value;
+        } else if (name == "--record") {
+            o.recordFile = value;
         } else if (name == "--dump-tree") {
             o.dumpTreeFile = value;
         } else if (name == "--save-dir") {

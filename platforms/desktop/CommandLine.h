@@ -24,12 +24,13 @@ struct DriverOptions {
     std::string inputFile;      // scripted touches, see InputScript.h
     std::string screenshotFile; // PNG of the last frame
     std::string dumpTreeFile;   // the scene graph as JSON at exit
+    std::string recordFile;     // window: the player's input as a replayable script
     std::string saveDir;        // where the saved store lives
     std::string resourcesDir;   // the built Resources folder
     engine::Size frameSize = kDefaultFrameSize;
     bool frameSizeGiven = false;  // a window opens at --frame-size only when it was given
     std::optional<unsigned> seed; // the C library's random generator, after start-up
-    int64_t startTime = kDefaultStartTime; // headless: the clock's first moment, seconds since 1970 UTC
+    int64_t startTime = kDefaultStartTime; // headless and recorded: the clock's first moment, seconds since 1970 UTC
     std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
     int hostDelayMs = 1500;             // how long the simulated host takes to answer
     std::string autoplay;         // "good", "average" or "careless": a scripted player plays (headless)

@@ -1,25 +1,33 @@
 #include "DesktopWindow.h"
 
 #include "CommandLine.h"
+#include "InputRecorder.h"
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneGraphDump.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <map>
 
 namespace {
 
 constexpr float kLongestFrame = 0.1f; // seconds: a stall is not replayed as a jump in time
+// A recorded run steps as a headless one does, so that its replay is exact.
+constexpr int kRecordedFramesPerSecond = 60;
+constexpr float kRecordedFrameSeconds = 1.0f / kRecordedFramesPerSecond;
 constexpr intptr_t kMouseTouchId = 0;
 // Only these are ours to shut: the audio engine outlives the window and closes its own.
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -33,6 +41,10 @@ public:
     // False when the frame loop is stopped (the game is in the background).
     bool drawFrame(float dt);
     void updateFrameSize();
+    // A recorded run: what the player does goes to `recorder`, stamped with the frame it
+    // reaches the game in.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
+    void setFrame(int frame) { frame_ = frame; }
 
 private:
     void onWindowEvent(const SDL_WindowEvent& event);
@@ -52,6 +64,8 @@ private:
     std::map<SDL_FingerID, intptr_t> fingers_;
     std::map<intptr_t, engine::Vec2> lastPixel_; // of each touch in progress
     intptr_t nextFingerId_ = 1;
+    InputRecorder* recorder_ = nullptr;
+    int frame_ = 0;
 };
 
 float DesktopLoop::pixelScale() const {
@@ -81,6 +95,12 @@ void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
         lastPixel_.erase(id);
     const intptr_t ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
+    if (recorder_) {
+        static constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                                         engine::TouchPhase::Ended, engine::TouchPhase::Cancelled};
+        recorder_->touch(frame_, kPhases[std::clamp(phase, 0, 3)], static_cast<int>(id),
+                         view->convertFramePixelsToDesign(engine::Vec2(x, y)));
+    }
     switch (phase) {
     case 0:
         view->handleTouchesBegin(1, ids, xs, ys);
@@ -111,6 +131,8 @@ void DesktopLoop::setBackground(bool background) {
     background_ = background;
     if (background)
         cancelTouches();
+    if (recorder_)
+        background ? recorder_->background(frame_) : recorder_->foreground(frame_);
     engine::Application* app = engine::Application::getInstance();
     if (!app)
         return;
@@ -143,6 +165,8 @@ void DesktopLoop::onKey(const SDL_KeyboardEvent& event) {
     if (event.repeat)
         return;
     if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) {
+        if (recorder_)
+            recorder_->back(frame_);
         engine::dispatchBackKey();
     } else if (event.keysym.sym == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -272,21 +296,30 @@ bool hasDisplay() {
 }
 
 // Runs frames at the director's frame rate until the window closes, the director ends or the
-// frame budget of the options is spent.
-void runFrames(DesktopLoop& loop, const WindowRunOptions& options) {
+// frame budget of the options is spent. Returns the frames run. With `clock` (a recorded run)
+// every frame is a step of exactly one frame's time and the clock moves with it.
+int runFrames(DesktopLoop& loop, const WindowRunOptions& options, engine::FrameClock* clock) {
     engine::Director* director = engine::Director::getInstance();
     loop.updateFrameSize();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     uint64_t nextStart = last;
     FrameStats stats;
-    for (int frames = 0; loop.pumpEvents() && !director->isEnded(); ++frames) {
+    int frames = 0;
+    for (;; ++frames) {
         if (options.frames && frames >= *options.frames)
+            break;
+        if (options.beforeFrame && !options.beforeFrame())
+            break;
+        loop.setFrame(frames + 1);
+        if (!loop.pumpEvents() || director->isEnded())
             break;
         const uint64_t now = SDL_GetPerformanceCounter();
         const double sincePrevious = double(now - last) / ticksPerSecond;
         last = now;
-        const bool ran = loop.drawFrame(float(sincePrevious));
+        const bool ran = loop.drawFrame(clock ? kRecordedFrameSeconds : float(sincePrevious));
+        if (clock)
+            clock->stepFrame();
         if (ran && options.frameStats)
             stats.add(sincePrevious, double(SDL_GetPerformanceCounter() - now) / ticksPerSecond);
         // Without vsync, wait for the next frame's start. Aiming at a start time rather than
@@ -298,7 +331,32 @@ void runFrames(DesktopLoop& loop, const WindowRunOptions& options) {
         if (after < nextStart)
             SDL_Delay(Uint32(double(nextStart - after) * 1000.0 / ticksPerSecond));
     }
+    return frames;
 }
+
+// A recorded run's clock and recorder; without --record, neither (the window keeps the
+// machine's clock and measured frame times).
+struct Recording {
+    InputRecorder recorder;
+    engine::FrameClock* clock = nullptr;
+
+    ~Recording() {
+        if (clock)
+            engine::Clock::setSource(nullptr);
+    }
+    // Empty on success, else what is wrong.
+    std::string start(const WindowRunOptions& options, int pixelWidth, int pixelHeight) {
+        std::string replay = "--frame-size " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+                             " --start-time " + std::to_string(options.startTime);
+        if (options.seed)
+            replay += " --seed " + std::to_string(*options.seed);
+        if (std::string error = recorder.open(options.recordFile, replay); !error.empty())
+            return error;
+        clock = static_cast<engine::FrameClock*>(engine::Clock::setSource(
+            std::make_unique<engine::FrameClock>(options.startTime, kRecordedFramesPerSecond)));
+        return {};
+    }
+};
 
 } // namespace
 
@@ -339,17 +397,41 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         engine::Application::setViewFactory([pixelWidth, pixelHeight](const std::string& name) {
             return engine::View::create(name, engine::Size(float(pixelWidth), float(pixelHeight)));
         });
+<<<<<<< HEAD
         engine::TextureCache& textures = engine::TextureCache::getInstance();
         textures.setCompletionMode(engine::TextureCache::CompletionMode::Asynchronous);
         textures.setKeptPictureBudget(engine::TextureCache::kWindowKeptPictureBudget);
+=======
+        Recording recording;
+        if (!options.recordFile.empty()) {
+            if (std::string error = recording.start(options, pixelWidth, pixelHeight); !error.empty()) {
+                engine::logError("%s", error.c_str());
+                exitCode = 1;
+            }
+        }
+        // A recorded run completes its pictures one a frame, as a headless run does: when a
+        // scene may start must not depend on how fast the loader thread was.
+        engine::TextureCache::getInstance().setCompletionMode(
+            recording.clock ? engine::TextureCache::CompletionMode::Deterministic
+                            : engine::TextureCache::CompletionMode::Asynchronous);
+>>>>>>> main
         engine::Director* director = engine::Director::getInstance();
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());
-        if (launch()) {
+        loop.record(recording.clock ? &recording.recorder : nullptr);
+        if (exitCode == 0 && launch()) {
             seedRandomAfterStartUp(options.seed);
-            runFrames(loop, options);
+            recording.recorder.close(runFrames(loop, options, recording.clock));
         } else {
             exitCode = 1;
+        }
+        if (!options.dumpTreeFile.empty()) {
+            std::ofstream out(options.dumpTreeFile, std::ios::binary | std::ios::trunc);
+            out << engine::dumpSceneGraphJson(director->getRunningScene());
+            if (!out.flush()) {
+                engine::logError("Scene tree not written: %s", options.dumpTreeFile.c_str());
+                exitCode = 1;
+            }
         }
         if (!options.screenshotFile.empty()) {
             auto frame = renderer->readPixels();

@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraphDump.h"
@@ -17,18 +18,24 @@ using namespace engine;
 
 namespace {
 
-// The app leaves or comes back as a phone's would make it: the game's own handlers, and the
-// clock jumps by the time spent away.
-void deliverLifecycle(const ScriptedLifecycleEvent& event, FrameClock& clock) {
+// The back key, or the app leaving or coming back as a phone would make it: the game's own
+// handlers, and the clock jumps by the time spent away.
+void deliverAppEvent(const ScriptedAppEvent& event, FrameClock& clock) {
     Application* app = Application::getInstance();
-    if (event.background) {
+    switch (event.kind) {
+    case ScriptedAppEvent::Kind::Back:
+        dispatchBackKey();
+        break;
+    case ScriptedAppEvent::Kind::Background:
         if (app)
             app->applicationDidEnterBackground();
-        return;
+        break;
+    case ScriptedAppEvent::Kind::Foreground:
+        clock.jump(event.awaySeconds);
+        if (app)
+            app->applicationWillEnterForeground();
+        break;
     }
-    clock.jump(event.awaySeconds);
-    if (app)
-        app->applicationWillEnterForeground();
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -88,13 +95,13 @@ int runHeadless(const DriverOptions& options, const HeadlessHooks& hooks, std::o
         errors << "selvarine: no --frames given: running until the game ends or is stopped (Ctrl+C, "
                   "SIGTERM); the outputs are written then\n";
     StopSignals stop;
-    size_t next = 0, nextLifecycle = 0;
+    size_t next = 0, nextAppEvent = 0;
     for (int frame = 1; (!options.frames || frame <= *options.frames) && !StopSignals::requested(); ++frame) {
         if (hooks.beforeFrame && !hooks.beforeFrame())
             break;
-        for (; nextLifecycle < script.lifecycle.size() && script.lifecycle[nextLifecycle].frame == frame;
-             ++nextLifecycle)
-            deliverLifecycle(script.lifecycle[nextLifecycle], *clock);
+        for (; nextAppEvent < script.appEvents.size() && script.appEvents[nextAppEvent].frame == frame;
+             ++nextAppEvent)
+            deliverAppEvent(script.appEvents[nextAppEvent], *clock);
         for (; next < script.events.size() && script.events[next].frame == frame; ++next) {
             director->queueTouchEvent(script.events[next].phase, script.events[next].points);
         }

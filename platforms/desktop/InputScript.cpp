@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 using engine::TouchPhase;
 
@@ -11,21 +12,28 @@ namespace {
 // Ten years: more is a typing mistake, and the clock's sums stay far from their limits.
 constexpr long long kMaxAwaySeconds = 10LL * 366 * 24 * 3600;
 
+constexpr std::pair<TouchPhase, const char*> kPhaseWords[] = {
+    {TouchPhase::Began, "down"}, {TouchPhase::Moved, "move"}, {TouchPhase::Ended, "up"}, {TouchPhase::Cancelled, "cancel"}};
+
 bool phaseNamed(const std::string& word, TouchPhase& phase) {
-    if (word == "down")
-        phase = TouchPhase::Began;
-    else if (word == "move")
-        phase = TouchPhase::Moved;
-    else if (word == "up")
-        phase = TouchPhase::Ended;
-    else if (word == "cancel")
-        phase = TouchPhase::Cancelled;
-    else
-        return false;
-    return true;
+    for (const auto& [named, text] : kPhaseWords) {
+        if (word == text) {
+            phase = named;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
+
+const char* inputScriptPhaseWord(TouchPhase phase) {
+    for (const auto& [named, text] : kPhaseWords) {
+        if (named == phase)
+            return text;
+    }
+    return "cancel";
+}
 
 InputScript parseInputScript(std::string_view text) {
     InputScript script;
@@ -50,16 +58,20 @@ InputScript parseInputScript(std::string_view text) {
             return fail("expected 'FRAME down|move|up ID X Y'");
         if (frame < 1 || frame > 100'000'000)
             return fail("the frame must be 1 or more");
-        if (phaseWord == "background" || phaseWord == "foreground") {
-            const bool background = phaseWord == "background";
-            long long away = 0;
-            if (!background && !(fields >> away))
-                return fail("expected 'FRAME foreground SECONDS'");
+        if (phaseWord == "background" || phaseWord == "back") {
             if (fields >> rest)
-                return fail(background ? "expected 'FRAME background'" : "expected 'FRAME foreground SECONDS'");
+                return fail("expected 'FRAME " + phaseWord + "'");
+            using Kind = ScriptedAppEvent::Kind;
+            script.appEvents.push_back({static_cast<int>(frame), phaseWord == "back" ? Kind::Back : Kind::Background});
+            continue;
+        }
+        if (phaseWord == "foreground") {
+            long long away = 0;
+            if (!(fields >> away) || (fields >> rest))
+                return fail("expected 'FRAME foreground SECONDS'");
             if (away < 0 || away > kMaxAwaySeconds)
                 return fail("the time away must be from 0 to " + std::to_string(kMaxAwaySeconds) + " seconds");
-            script.lifecycle.push_back({static_cast<int>(frame), background, away});
+            script.appEvents.push_back({static_cast<int>(frame), ScriptedAppEvent::Kind::Foreground, away});
             continue;
         }
         int id = 0;
@@ -79,6 +91,6 @@ InputScript parseInputScript(std::string_view text) {
     }
     auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
     std::stable_sort(script.events.begin(), script.events.end(), byFrame);
-    std::stable_sort(script.lifecycle.begin(), script.lifecycle.end(), byFrame);
+    std::stable_sort(script.appEvents.begin(), script.appEvents.end(), byFrame);
     return script;
 }

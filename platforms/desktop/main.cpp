@@ -107,6 +107,9 @@ int runWindowedGame(const DriverOptions& options) {
     window.frameSize = options.frameSizeGiven ? options.frameSize : kWindowSize;
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
+    window.dumpTreeFile = options.dumpTreeFile;
+    window.recordFile = options.recordFile;
+    window.startTime = options.startTime;
     window.frameStats = options.frameStats;
     window.seed = options.seed;
     int status = runWindowed(window, [&options] {
@@ -136,6 +139,11 @@ int main(int argc, char** argv) {
     DriverOptions& options = parsed.options;
     if (!options.autoplay.empty() && !options.headless) {
         std::fprintf(stderr, "selvarine: --autoplay plays headless only (add --headless)\n%s",
+                     commandLineHelp().c_str());
+        return 2;
+    }
+    if (!options.recordFile.empty() && options.headless) {
+        std::fprintf(stderr, "selvarine: --record records a window's run; a headless run is already scripted\n%s",
                      commandLineHelp().c_str());
         return 2;
     }

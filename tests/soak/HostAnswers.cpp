@@ -1,9 +1,12 @@
 #include "HostAnswers.h"
 
+#include <algorithm>
+
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "engine/platform/UserDefault.h"
 #include "host/AdAndAnalysis.h"
+#include "host/PurchaseQueue.h"
 #include "support/RecordingHost.h"
 
 namespace {
@@ -37,17 +40,17 @@ engine::UserDefault& store() {
 
 // What a purchase success for `pack` must add to the saved money.
 int owedPayout(int pack) {
-    if (!store().getBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false))
-        return 0;
     if (pack < 0 || pack >= AdAndAnalysis::kProductCount)
+        return 0;
+    const std::vector<int> owed = PurchaseQueue::OwedPacks();
+    if (std::find(owed.begin(), owed.end(), pack) == owed.end())
         return 0;
     return PublicDataBase.ShopPackMoney[pack];
 }
 
 // Delivers one success report and checks what it paid.
 void deliverSuccess(bool namedPack, int pack, std::string& problem) {
-    const int reportedPack =
-        namedPack ? pack : store().getIntegerForKey(SaveKeys::kGamePayShopCommodityId, 0);
+    const int reportedPack = namedPack ? pack : PurchaseQueue::NewestOwed();
     const int owed = owedPayout(reportedPack);
     const int before = store().getIntegerForKey(SaveKeys::kGameMoneyValue, 0);
     if (namedPack)

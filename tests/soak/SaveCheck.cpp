@@ -7,6 +7,7 @@
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
+#include "host/PurchaseQueue.h"
 
 #include <climits>
 #include <cstdio>
@@ -77,6 +78,9 @@ std::map<std::string, KeyRule> buildCatalogue() {
     rules[SaveKeys::kGameTimeVideoWaitTime] = {Kind::Int};
     rules[SaveKeys::kPaymentBoolBuyAwardGrant] = {Kind::Bool};
     rules[SaveKeys::kGamePayShopCommodityId] = {Kind::Int, 0, kProductCount - 1};
+    rules[SaveKeys::kPaymentIntOwedNum] = {Kind::Int, 0, PurchaseQueue::kCapacity};
+    for (int slot = 0; slot < PurchaseQueue::kCapacity; ++slot)
+        rules[formatOne(SaveKeys::kPaymentIntOwedPack, slot)] = {Kind::Int, 0, kProductCount - 1};
     rules[SaveKeys::kScreenTimeIntSetPeopleKind] = {Kind::Int};
     return rules;
 }

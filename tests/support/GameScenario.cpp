@@ -1,6 +1,5 @@
 #include "support/GameScenario.h"
 
-#include "app/GameReset.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -18,7 +17,6 @@ GameScenario::GameScenario() = default;
 GameScenario::~GameScenario() = default;
 
 void GameScenario::SetUp() {
-    savedSearchPaths_ = FileUtils::getInstance().getSearchPaths();
     FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
     clock_ = static_cast<ManualClock*>(Clock::setSource(std::make_unique<ManualClock>(kStartTime)));
     Device::setLanguageCode("en");
@@ -35,10 +33,6 @@ void GameScenario::TearDown() {
         if (!file.empty() && !FileUtils::getInstance().isFileExist(file))
             ADD_FAILURE() << "no sound file for: " << call;
     }
-    ResetGameGlobals();
-    Device::setLanguageCode("");
-    Clock::setSource(nullptr);
-    FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
 }
 
 void GameScenario::launch(Size frameSize) {

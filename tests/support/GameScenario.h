@@ -23,6 +23,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "player/TopLayer.h"
+#include "support/FreshProcess.h"
 #include "support/GameSession.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
@@ -35,7 +36,7 @@
 #include <string_view>
 #include <vector>
 
-class GameScenario : public ::testing::Test {
+class GameScenario : public FreshProcessTest {
 public:
     // 2026-03-01 12:00 UTC.
     static constexpr int64_t kStartTime = 1772366400;
@@ -88,6 +89,5 @@ private:
     testing_support::SaveSandbox save_;
     GameSession session_;
     engine::ManualClock* clock_ = nullptr;
-    std::vector<std::string> savedSearchPaths_;
     std::vector<std::string> expectedMissing_;
 };

@@ -1,10 +1,8 @@
 #include "support/GameSession.h"
 
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 
 #include <array>
 
@@ -58,7 +56,7 @@ GameSession::~GameSession() {
 
 bool GameSession::launch(Size frameSize, testing_support::SaveSandbox& save) {
     quit();
-    ResetGameGlobals();
+    engine::resetRunGlobals(); // a new process: nothing of an earlier run, the device as it is
     auto audio = std::make_unique<RecordingAudioEngine>();
     audio_ = audio.get();
     AudioEngine::setInstance(std::move(audio));
@@ -77,9 +75,8 @@ void GameSession::quit() {
     collectFromRun();
     application_.reset();
     harness_.reset();
-    clearEngineCaches();
-    AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
     audio_ = nullptr;
+    engine::resetRunGlobals(); // what the exit of the process forgets
 }
 
 void GameSession::collectFromRun() {
@@ -87,13 +84,6 @@ void GameSession::collectFromRun() {
     earlierLines_.insert(earlierLines_.end(), lines.begin(), lines.end());
     if (audio_)
         earlierAudioCalls_.insert(earlierAudioCalls_.end(), audio_->calls().begin(), audio_->calls().end());
-}
-
-void GameSession::clearEngineCaches() {
-    TextureCache& textures = TextureCache::getInstance();
-    textures.shutdown();
-    textures.removeAllTextures();
-    SpriteFrameCache::getInstance().removeSpriteFrames();
 }
 
 std::vector<std::string> GameSession::linesSoFar() const {

@@ -1,8 +1,10 @@
 // One run of the real game, headless, as a process of the platform would run it: the recording
 // audio engine, the saved store reopened from its folder, a harness with a view of the frame
-// size, GameApplication launched on it. quit() ends the run like a process exit (scenes, caches
-// and the open store go; the save folder stays), so the next launch() is the next start of the
-// same install. No test framework: GameScenario wraps it for gtest, the soak runner for long runs.
+// size, GameApplication launched on it. quit() ends the run like a process exit (everything
+// engine::resetRunGlobals() resets goes, and the store is read afresh at the next launch; the
+// save folder, the clock, the language, the search paths and the host stay), so the next
+// launch() is the next start of the same install. No test framework: GameScenario wraps it for gtest, the
+// soak runner for long runs.
 //
 //   testing_support::SaveSandbox save;
 //   GameSession session;
@@ -57,7 +59,6 @@ public:
 
 private:
     void collectFromRun();
-    static void clearEngineCaches();
 
     std::unique_ptr<HeadlessHarness> harness_;
     std::unique_ptr<GameApplication> application_;

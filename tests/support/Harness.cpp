@@ -10,11 +10,6 @@
 using namespace engine;
 
 namespace {
-std::vector<std::function<void()>>& resetHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
-
 void collect(Node* node, const std::function<bool(Node*)>& match, std::vector<Node*>& out, bool firstOnly) {
     if (!node || (firstOnly && !out.empty()))
         return;
@@ -34,19 +29,10 @@ HeadlessHarness::HeadlessHarness(Size frameSize) : frameSize_(frameSize) {
 
 HeadlessHarness::~HeadlessHarness() {
     Director::getInstance()->reset();
-    for (auto& hook : resetHooks())
-        hook();
-    AutoreleasePool::instance().drain();
-}
-
-void HeadlessHarness::addResetHook(std::function<void()> hook) {
-    resetHooks().push_back(std::move(hook));
 }
 
 void HeadlessHarness::start() {
     Director::getInstance()->reset();
-    for (auto& hook : resetHooks())
-        hook();
     log_ = std::make_unique<LogCapture>();
     driver_ = std::make_unique<HeadlessDriver>(frameSize_);
 }

@@ -10,7 +10,8 @@
 //
 // Touches are delivered at once through the director's input step (time does not move); call
 // step() or advance() to let the game react over time. Destroying the harness (or reset())
-// tears everything down, so tests do not see each other's state.
+// tears the director down (scenes, actions, schedules, listeners); the other globals are reset
+// around each test by engine::resetGlobals(), which FreshProcessTest runs.
 #pragma once
 
 #include "engine/backend/headless/HeadlessDriver.h"
@@ -39,11 +40,9 @@ public:
     HeadlessHarness(const HeadlessHarness&) = delete;
     HeadlessHarness& operator=(const HeadlessHarness&) = delete;
 
-    // Tears everything down and starts again with the same frame size.
+    // Tears the director down and starts again with the same frame size. The other globals
+    // are reset by engine::resetGlobals() (FreshProcessTest).
     void reset();
-    // Other singletons (caches, stores, audio) register how to reset themselves here; every
-    // harness runs these hooks when it starts and when it resets.
-    static void addResetHook(std::function<void()> hook);
 
     engine::View* view() const;
     void setDesignResolution(float width, float height, engine::ResolutionPolicy policy);

@@ -3,7 +3,7 @@
 // Header-only so that the resource tests read the manifest exactly as the generator does.
 #pragma once
 
-#include "game/app/SpriteSheets.h"
+#include "app/SpriteSheets.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -17,6 +17,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,18 +31,21 @@ namespace {
 // The player's own random draws differ from day to day and from seed to seed.
 constexpr unsigned kPlayerSeedsPerRun = 100003;
 
-// "$-50" as the results show it.
+// "-$50" or "$120" as the results show it.
 bool shownAmount(const Label* label, int& amount) {
     if (!label)
         return false;
     const std::string& text = label->getString();
-    if (text.size() < 2 || text[0] != '$')
+    const bool loss = !text.empty() && text[0] == '-';
+    const size_t digits = loss ? 2 : 1;
+    if (text.size() <= digits || text[digits - 1] != '$' ||
+        !std::isdigit(static_cast<unsigned char>(text[digits])))
         return false;
     char* end = nullptr;
-    const long value = std::strtol(text.c_str() + 1, &end, 10);
+    const long value = std::strtol(text.c_str() + digits, &end, 10);
     if (*end != '\0')
         return false;
-    amount = static_cast<int>(value);
+    amount = static_cast<int>(loss ? -value : value);
     return true;
 }
 

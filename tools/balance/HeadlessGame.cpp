@@ -1,18 +1,14 @@
 #include "HeadlessGame.h"
 
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "host/GameHost.h"
 #include "host/SimulatedHost.h"
 
@@ -31,23 +27,13 @@ HeadlessGame::HeadlessGame(Setup setup) : setup_(std::move(setup)) {}
 
 HeadlessGame::~HeadlessGame() {
     application_.reset();
-    GameHost::setInstance(nullptr);
-    Director::getInstance()->reset();
+    resetGlobals(); // the scenes go while the driver that ran them is still there
     driver_.reset();
-    ResetGameGlobals();
-    TextureCache& textures = TextureCache::getInstance();
-    textures.shutdown();
-    textures.removeAllTextures();
-    SpriteFrameCache::getInstance().removeSpriteFrames();
-    AutoreleasePool::instance().drain();
-    AudioEngine::setInstance(std::make_unique<RecordingAudioEngine>());
-    UserDefault::getInstance().reset();
-    Device::setLanguageCode("");
-    Clock::setSource(nullptr);
     setLogSink({});
 }
 
 bool HeadlessGame::launch() {
+    resetGlobals();
     if (setup_.logLine)
         setLogSink(setup_.logLine);
     FileUtils::getInstance().setSearchPaths({setup_.resourcesFolder});
@@ -58,8 +44,6 @@ bool HeadlessGame::launch() {
     AudioEngine::setInstance(std::move(audio));
     UserDefault::getInstance().open(setup_.saveFolder);
     GameHost::setInstance(std::make_unique<SimulatedHost>());
-    ResetGameGlobals();
-    Director::getInstance()->reset();
     driver_ = std::make_unique<HeadlessDriver>(kFrameSize);
     application_ = std::make_unique<GameApplication>();
     application_->initContextAttributes();

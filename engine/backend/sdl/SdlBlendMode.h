@@ -6,9 +6,10 @@
 //   ALPHA (src alpha, 1 - src alpha)      -> SDL_BLENDMODE_BLEND, exact
 //   ADDITIVE (src alpha, one)             -> SDL_BLENDMODE_ADD, exact
 //   (zero, src colour) / (dst colour, 0)  -> SDL_BLENDMODE_MOD, exact
-//   LIGHTEN_DST (dst colour, one)         -> SDL_BLENDMODE_ADD: approximate; exact where the
-//                                            destination is white, too bright over dark ones
-//                                            (dst + src*a instead of dst + src*dst)
+//   LIGHTEN_DST (dst colour, one)         -> SDL_BLENDMODE_ADD here; the renderer does not use
+//                                            this for textures: it draws them as light maps
+//                                            (colour times alpha, no alpha) in SDL_BLENDMODE_MUL,
+//                                            dst * (1 + src * alpha), the same on every renderer
 //   (one, 1 - src alpha), premultiplied   -> SDL_BLENDMODE_BLEND: approximate at partial alpha
 //   anything else                         -> SDL_BLENDMODE_BLEND
 #pragma once

@@ -98,9 +98,11 @@ void SdlRenderer::setViewport(Size framePixels, Vec2 offsetPixels, float scaleX,
 }
 
 void SdlRenderer::dropUploads() {
-    for (auto& [texture, upload] : uploads_)
-        SDL_DestroyTexture(upload.texture);
-    uploads_.clear();
+    for (auto* uploads : {&uploads_, &lightUploads_}) {
+        for (auto& [texture, upload] : *uploads)
+            SDL_DestroyTexture(upload.texture);
+        uploads->clear();
+    }
 }
 
 void SdlRenderer::contextRestored() {
@@ -109,20 +111,46 @@ void SdlRenderer::contextRestored() {
 }
 
 void SdlRenderer::textureDestroyed(const Texture* texture) {
-    auto it = uploads_.find(texture);
-    if (it == uploads_.end())
-        return;
-    SDL_DestroyTexture(it->second.texture);
-    uploads_.erase(it);
+    for (auto* uploads : {&uploads_, &lightUploads_}) {
+        auto it = uploads->find(texture);
+        if (it == uploads->end())
+            continue;
+        SDL_DestroyTexture(it->second.texture);
+        uploads->erase(it);
+    }
 }
 
 SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
-    auto it = uploads_.find(texture);
-    if (it != uploads_.end() && it->second.version == texture->version())
+    return upload(uploads_, texture, false);
+}
+
+SDL_Texture* SdlRenderer::uploadedLight(const Texture* texture) {
+    return upload(lightUploads_, texture, true);
+}
+
+namespace {
+// A light map: each texel's colour weighted by its alpha, and no alpha of its own, so that the
+// multiply mode (dst * src + dst * (1 - src alpha)) gives dst * (1 + src * src alpha).
+std::vector<uint8_t> lightMap(const std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> light(pixels.size());
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            light[i + c] = uint8_t((pixels[i + c] * alpha + 127) / 255);
+        light[i + 3] = 0;
+    }
+    return light;
+}
+} // namespace
+
+SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& uploads, const Texture* texture,
+                                 bool light) {
+    auto it = uploads.find(texture);
+    if (it != uploads.end() && it->second.version == texture->version())
         return it->second.texture;
-    if (it != uploads_.end()) {
+    if (it != uploads.end()) {
         SDL_DestroyTexture(it->second.texture);
-        uploads_.erase(it);
+        uploads.erase(it);
     }
     const std::vector<uint8_t>& pixels = texture->pixels();
     if (pixels.empty())
@@ -133,18 +161,36 @@ SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
         logError("Texture upload failed (%dx%d): %s", texture->width(), texture->height(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
+    if (light)
+        SDL_UpdateTexture(sdl, nullptr, lightMap(pixels).data(), texture->width() * 4);
+    else
+        SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
     // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
     texture->releasePixels();
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploads_[texture] = Upload{sdl, texture->version()};
+    uploads[texture] = Upload{sdl, texture->version()};
     return sdl;
 }
 
 void SdlRenderer::setSmoothScaling(bool smooth) {
     smooth_ = smooth;
-    for (auto& [texture, upload] : uploads_)
-        SDL_SetTextureScaleMode(upload.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    for (auto* uploads : {&uploads_, &lightUploads_})
+        for (auto& [texture, upload] : *uploads)
+            SDL_SetTextureScaleMode(upload.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+// The vertex colour scales the light as the texel's alpha does: its colour weighted by its alpha
+// (the sprite's opacity), as the light map's texels are.
+void SdlRenderer::premultiplyVertexColours(const DrawCommand& command, const std::vector<int>& indices) {
+    const uint32_t end = command.firstIndex + command.indexCount;
+    for (uint32_t t = command.firstIndex; t < end; ++t) {
+        DrawVertex& v = pixelVertices_[size_t(indices[t])];
+        if (v.color.a == 0xFF)
+            continue;
+        const unsigned alpha = v.color.a;
+        v.color = Color4B(uint8_t((v.color.r * alpha + 127) / 255), uint8_t((v.color.g * alpha + 127) / 255),
+                          uint8_t((v.color.b * alpha + 127) / 255), 0xFF);
+    }
 }
 
 void SdlRenderer::applyBlend(SDL_Texture* texture, BlendFunc func) {
@@ -306,10 +352,19 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
         }
         if (!command.texture && isSoftware() && fillUprightRects(command, indices))
             continue;
-        SDL_Texture* texture = command.texture ? uploaded(command.texture) : nullptr;
+        const bool light = command.texture && command.blend == BlendFunc::LIGHTEN_DST;
+        SDL_Texture* texture = light             ? uploadedLight(command.texture)
+                               : command.texture ? uploaded(command.texture)
+                                                 : nullptr;
         if (command.texture && !texture)
             continue;
-        applyBlend(texture, command.blend);
+        if (light) {
+            premultiplyVertexColours(command, indices);
+            if (SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL) != 0)
+                applyBlend(texture, command.blend); // a renderer without it composes (dst colour, one)
+        } else {
+            applyBlend(texture, command.blend);
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pixelVertices_.data()),
                            vertexCount, indices.data() + command.firstIndex, int(command.indexCount));
     }

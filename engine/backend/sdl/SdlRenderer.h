@@ -70,6 +70,11 @@ private:
 
     SdlRenderer() = default;
     SDL_Texture* uploaded(const Texture* texture);
+    // The texture as a light map for LIGHTEN_DST (see SdlBlendMode.h).
+    SDL_Texture* uploadedLight(const Texture* texture);
+    SDL_Texture* upload(std::unordered_map<const Texture*, Upload>& uploads, const Texture* texture,
+                        bool light);
+    void premultiplyVertexColours(const DrawCommand& command, const std::vector<int>& indices);
     void dropUploads();
     void applyBlend(SDL_Texture* texture, BlendFunc func);
     std::optional<Image> readTarget() const;
@@ -83,6 +88,7 @@ private:
     Vec2 offset_;
     float scaleX_ = 1, scaleY_ = 1;
     std::unordered_map<const Texture*, Upload> uploads_;
+    std::unordered_map<const Texture*, Upload> lightUploads_;
     std::vector<DrawVertex> pixelVertices_; // pixel positions, y down: handed to SDL as SDL_Vertex
     std::vector<int> pixelIndices_;
     struct FillRect {

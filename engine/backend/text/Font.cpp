@@ -2,6 +2,7 @@
 #include "engine/scene/Font.h"
 
 #include "engine/backend/text/GlyphAtlas.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -243,5 +244,9 @@ GlyphImage Font::Impl::render(uint32_t glyph, int outline) {
     FT_Done_Glyph(ftGlyph);
     return image;
 }
+
+namespace {
+const GlobalReset kReset{ResetStage::Caches, "fonts", [] { Font::clearCache(); }};
+} // namespace
 
 } // namespace engine

@@ -84,16 +84,36 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->pixels, original.pixels);
 }
 
-TEST(Image, DecodesJpegAsOpaqueRgba) {
-    auto image = Image::load(std::string(SELVARINE_TEST_DATA) + "/pictures/red8x6.jpg");
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 8);
-    EXPECT_EQ(image->height, 6);
-    const uint8_t* centre = &image->pixels[(3 * 8 + 4) * 4];
-    EXPECT_NEAR(centre[0], 200, 4);
-    EXPECT_NEAR(centre[1], 40, 4);
-    EXPECT_NEAR(centre[2], 30, 4);
-    EXPECT_EQ(centre[3], 255);
+// The game ships only PNG pictures: every other format is refused by its first bytes, before
+// a decoder reads any of it (JPEG decoding had faults of its own on damaged files).
+TEST(Image, EveryFormatButPngIsRefusedBeforeDecoding) {
+    std::ifstream jpegFile(std::string(SELVARINE_TEST_DATA) + "/pictures/red8x6.jpg", std::ios::binary);
+    const std::vector<uint8_t> jpeg(std::istreambuf_iterator<char>(jpegFile), {});
+    ASSERT_GT(jpeg.size(), 100u);
+    // A JPEG whose Huffman table holds 272 symbols, more than the format allows.
+    std::vector<uint8_t> oversizedTable = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+    oversizedTable.insert(oversizedTable.end(), 16, 17);
+    oversizedTable.insert(oversizedTable.end(), 272, 0x01);
+    oversizedTable.insert(oversizedTable.end(), {0xFF, 0xD9});
+    const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00";
+    const std::string bmp = "BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00";
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"JPEG", jpeg},
+        {"JPEG with an oversized Huffman table", oversizedTable},
+        {"GIF", std::vector<uint8_t>(gif.begin(), gif.end())},
+        {"BMP", std::vector<uint8_t>(bmp.begin(), bmp.end())},
+        {"PNG signature cut short", {0x89, 'P', 'N', 'G', '\r', '\n'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(Image::decode(c.bytes.data(), c.bytes.size()));
+        EXPECT_TRUE(log.contains("Picture refused: not a PNG file"));
+    }
 }
 
 TEST(Image, RejectsBytesThatAreNoPicture) {
@@ -128,7 +148,7 @@ TEST(Image, PicturesBeyondTheLimitAreRefusedFromTheirHeader) {
         bool refused;
     };
     for (const Case& c : {Case{16000, 16000, true}, Case{4097, 4096, true}, Case{1u << 24, 2, true},
-                          Case{4096, 4096, false}}) {
+                          Case{4097, 1, true}, Case{1, 8192, true}, Case{4096, 4096, false}}) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         std::vector<uint8_t> png =
             pngOfChunks({{"IHDR", header(c.w, c.h)}, {"IDAT", {0x78, 0x9c}}, {"IEND", {}}});
@@ -138,37 +158,62 @@ TEST(Image, PicturesBeyondTheLimitAreRefusedFromTheirHeader) {
     }
 }
 
-// The JPEG decoder would build a Huffman table of more than 256 symbols past its arrays.
-TEST(Image, JpegHuffmanTablesOfTooManySymbolsAreRefused) {
+// The decoder sizes its buffer by a chunk's stated length before it reads the chunk: about
+// a hundred bytes claiming a 2 GiB data chunk made it ask for 2 GiB. Every chunk must lie
+// within the file, and the header must come first, whole, before anything is decoded.
+TEST(Image, AChunkLongerThanTheFileOrAMissingHeaderIsRefusedBeforeDecoding) {
+    std::vector<uint8_t> huge = pngOfChunks({{"IHDR", header(1, 1)}, {"IDAT", std::vector<uint8_t>(64, 0)}});
+    const size_t lengthAt = 8 + 12 + 13; // the data chunk's length field
+    huge[lengthAt] = 0x7F, huge[lengthAt + 1] = 0xFF, huge[lengthAt + 2] = 0xFF, huge[lengthAt + 3] = 0xF0;
+    ASSERT_LT(huge.size(), 128u);
     struct Case {
         const char* name;
-        std::vector<uint8_t> prefix; // before the table segment
-        uint8_t count;               // symbols of each of the 16 code lengths
-        bool refused;
+        std::vector<uint8_t> bytes;
+        const char* logged;
     };
-    const std::vector<uint8_t> start = {0xFF, 0xD8};
-    const std::vector<uint8_t> strayBytes = {0xFF, 0xD8, 0x12, 0x34, 0xFF, 0xFF};
-    const std::vector<uint8_t> fillFirst = {0xFF, 0xFF, 0xFF, 0xD8};
-    // A comment whose text looks like an oversized table: skipped by its length, not read.
-    std::vector<uint8_t> afterComment = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x17, 0xFF, 0xC4, 0x00, 0x13, 0x00};
-    afterComment.insert(afterComment.end(), 16, 0x20);
-    for (const Case& c :
-         {Case{"272 symbols", start, 17, true}, Case{"after stray and fill bytes", strayBytes, 17, true},
-          Case{"fill bytes before the start", fillFirst, 17, true},
-          Case{"a marker inside a comment is no marker", afterComment, 16, false},
-          Case{"256 symbols", start, 16, false}}) {
+    std::vector<uint8_t> shortHeader = header(1, 1);
+    shortHeader.pop_back();
+    const Case cases[] = {
+        {"a 2 GiB data chunk in 120 bytes", huge, "Picture refused: a chunk runs past the end of the file"},
+        {"data before the header",
+         pngOfChunks({{"IDAT", {0x78, 0x9c}}, {"IHDR", header(1, 1)}, {"IEND", {}}}),
+         "Picture refused: the PNG header does not come first"},
+        {"a header one byte short", pngOfChunks({{"IHDR", shortHeader}, {"IEND", {}}}),
+         "Picture refused: the PNG header does not come first"},
+        {"a header of no pixels", pngOfChunks({{"IHDR", header(0, 5)}, {"IDAT", {0x78, 0x9c}}, {"IEND", {}}}),
+         "Picture refused: its header says 0 x 5 pixels"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> jpeg = c.prefix;
-        const size_t symbols = size_t(c.count) * 16;
-        const size_t length = 2 + 1 + 16 + symbols;
-        jpeg.insert(jpeg.end(), {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length), 0x00});
-        jpeg.insert(jpeg.end(), 16, c.count);
-        jpeg.insert(jpeg.end(), symbols, 0x01);
-        jpeg.insert(jpeg.end(), {0xFF, 0xD9});
         LogCapture log;
-        EXPECT_FALSE(Image::decode(jpeg.data(), jpeg.size())); // no picture in it either way
-        EXPECT_EQ(log.contains("Huffman table holds more than 256 symbols"), c.refused);
+        EXPECT_FALSE(Image::decode(c.bytes.data(), c.bytes.size()));
+        EXPECT_TRUE(log.contains(c.logged));
     }
+}
+
+// What decoding allocates is bounded by the header: the compressed data of a 2048 x 2048
+// picture inflates to 16 MiB, which a 1 x 1 picture's header never needs. The decoder is
+// stopped when it asks for more, and the picture refused.
+TEST(Image, DecodingNeverAllocatesBeyondWhatTheHeaderNeeds) {
+    Image big;
+    big.width = big.height = 2048;
+    big.pixels.assign(size_t(2048) * 2048 * 4, 0);
+    auto bigChunks = chunksOf(big.encodePng());
+    std::vector<uint8_t> stream;
+    for (const auto& [type, data] : bigChunks)
+        if (type == "IDAT")
+            stream.insert(stream.end(), data.begin(), data.end());
+    ASSERT_LT(stream.size(), 200000u);
+    std::vector<uint8_t> png = pngOfChunks({{"IHDR", header(1, 1)}, {"IDAT", stream}, {"IEND", {}}});
+    LogCapture log;
+    EXPECT_FALSE(Image::decode(png.data(), png.size()));
+    EXPECT_TRUE(log.contains("beyond what its header needs"));
+
+    // The same data under its own header decodes, within its bound.
+    std::vector<uint8_t> whole = big.encodePng();
+    auto decoded = Image::decode(whole.data(), whole.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 2048);
 }
 
 // The unscrambling depends on the name exactly: lower-case ".qdn" at the end.

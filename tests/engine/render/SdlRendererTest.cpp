@@ -78,8 +78,8 @@ TEST_F(SdlRendererTest, BlendFunctionsOnTheSoftwareRenderer) {
     const Case cases[] = {
         {BlendFunc::ALPHA, {100, 75, 50, 255}},
         {BlendFunc::ADDITIVE, {150, 125, 100, 255}},
-        // Drawn additively by the software renderer (the closest standard mode).
-        {BlendFunc::LIGHTEN_DST, {150, 125, 100, 255}},
+        // dst * (1 + src * alpha): the light brightens what is there in its own proportions.
+        {BlendFunc::LIGHTEN_DST, {120, 110, 100, 255}},
         // No blending: the source replaces what is there.
         {BlendFunc::OPAQUE, {100, 50, 0, 255}},
     };
@@ -94,6 +94,40 @@ TEST_F(SdlRendererTest, BlendFunctionsOnTheSoftwareRenderer) {
         EXPECT_NEAR(p.r, c.expected.r, 2) << int(c.blend.src) << "," << int(c.blend.dst);
         EXPECT_NEAR(p.g, c.expected.g, 2) << int(c.blend.src) << "," << int(c.blend.dst);
         EXPECT_NEAR(p.b, c.expected.b, 2) << int(c.blend.src) << "," << int(c.blend.dst);
+    }
+}
+
+// A light keeps what lies under it readable: it scales each colour by the light's strength
+// (its colour, alpha and the sprite's opacity), never whitens it, and leaves black black.
+TEST_F(SdlRendererTest, ALightScalesWhatLiesUnderItByItsStrength) {
+    struct Case {
+        Pixel texel;
+        uint8_t opacity;
+        Pixel under;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {{255, 255, 255, 255}, 255, {60, 30, 10, 255}, {120, 60, 20, 255}},    // full light: twice as bright
+        {{255, 255, 255, 128}, 255, {60, 30, 10, 255}, {90, 45, 15, 255}},     // half alpha: 1.5 times
+        {{255, 255, 255, 255}, 128, {60, 30, 10, 255}, {90, 45, 15, 255}},     // half opacity: the same
+        {{255, 255, 255, 0}, 255, {60, 30, 10, 255}, {60, 30, 10, 255}},       // transparent: nothing
+        {{255, 255, 255, 255}, 255, {0, 0, 0, 255}, {0, 0, 0, 255}},           // black stays black
+        {{255, 255, 255, 255}, 255, {200, 150, 10, 255}, {255, 255, 20, 255}}, // saturates per colour
+    };
+    auto renderer = SdlRenderer::createSoftware(8, 8);
+    renderer->setViewport(Size(8, 8), Vec2(), 1, 1);
+    for (const Case& c : cases) {
+        Texture* texture = solidTexture(c.texel.r, c.texel.g, c.texel.b, c.texel.a);
+        DrawList list;
+        quad(list, nullptr, BlendFunc::OPAQUE, Rect(0, 0, 8, 8),
+             Color4B(c.under.r, c.under.g, c.under.b, 255));
+        quad(list, texture, BlendFunc::LIGHTEN_DST, Rect(0, 0, 8, 8), Color4B(255, 255, 255, c.opacity));
+        renderer->render(list, Color4B(0, 0, 0, 255));
+        Pixel p = at(*renderer->readPixels(), 4, 4);
+        SCOPED_TRACE(testing::Message() << "alpha " << int(c.texel.a) << " opacity " << int(c.opacity));
+        EXPECT_NEAR(p.r, c.expected.r, 2);
+        EXPECT_NEAR(p.g, c.expected.g, 2);
+        EXPECT_NEAR(p.b, c.expected.b, 2);
     }
 }
 

@@ -147,6 +147,70 @@ TEST(TextLayout, BreaksAtSpacesOrBetweenLettersOfUnspacedScripts) {
         }
 }
 
+// The text of each line as laid out, spaces at its ends left out.
+std::vector<std::u32string> linesOf(const TextLayout& layout, const std::u32string& text) {
+    std::vector<std::u32string> lines;
+    float y = 1e9f;
+    size_t first = 0, last = 0;
+    auto flush = [&] {
+        std::u32string line = text.substr(first, last - first + 1);
+        while (!line.empty() && line.back() == U' ')
+            line.pop_back();
+        while (!line.empty() && line.front() == U' ')
+            line.erase(0, 1);
+        lines.push_back(line);
+    };
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (g.pen.y < y - 1) {
+            if (y < 1e9f)
+                flush();
+            y = g.pen.y;
+            first = last = g.letter;
+        }
+        first = std::min<size_t>(first, g.letter);
+        last = std::max<size_t>(last, g.letter);
+    }
+    if (y < 1e9f)
+        flush();
+    return lines;
+}
+
+// Thai breaks between its words (a dictionary knows them), never inside one; Chinese between any
+// two characters; no line starts with closing punctuation in any script.
+TEST(TextLayout, ThaiBreaksBetweenWordsAndNoLineStartsWithClosingPunctuation) {
+    struct Case {
+        const char* font;
+        std::u32string text;
+        std::u32string fits; // the width is this part's advance and a little
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        // "one two-three": the words two and three (สอง สาม) are written together.
+        {"thai", U"หนึ่ง สองสาม", U"หนึ่ง สอง", {U"หนึ่ง สอง", U"สาม"}},
+        {"thai", U"หนึ่ง สองสาม", U"หนึ่ง สองสา", {U"หนึ่ง สอง", U"สาม"}},
+        {"thai", U"หนึ่ง สองสาม", U"หนึ่ง ส", {U"หนึ่ง", U"สอง", U"สาม"}},
+        {"thai", U"น้ำที่นี่", U"น้ำที่", {U"น้ำที่", U"นี่"}},
+        {"thai", U"ดีมากๆ ครับ", U"ดีมาก", {U"ดี", U"มากๆ", U"ครับ"}},
+        {"chinese", U"你好世界啊", U"你好", {U"你好", U"世界", U"啊"}},
+        {"chinese", U"你好，世界", U"你好", {U"你", U"好，", U"世界"}},
+        {"chinese", U"你好,世界。", U"你好", {U"你", U"好,", U"世", U"界。"}},
+        {"latin", U"one (two) three!", U"one (two", {U"one", U"(two)", U"three!"}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.font;
+        Font* font = Font::get(name == "thai" ? kThai : name == "chinese" ? kChinese : kLatin, 20);
+        ASSERT_NE(font, nullptr);
+        TextLayoutOptions options;
+        options.maxLineWidth = advanceOf(*font, c.fits) + 1;
+        const std::vector<std::u32string> lines = linesOf(layoutText(*font, c.text, options), c.text);
+        SCOPED_TRACE(utf32ToUtf8(c.text) + " in the width of " + utf32ToUtf8(c.fits));
+        std::string got;
+        for (const std::u32string& line : lines)
+            got += "[" + utf32ToUtf8(line) + "]";
+        EXPECT_EQ(lines, c.lines) << got;
+    }
+}
+
 TEST(TextLayout, NewlinesLineHeightKerningAndAlignment) {
     Font* font = Font::get(kLatin, 20);
     TextLayoutOptions options;

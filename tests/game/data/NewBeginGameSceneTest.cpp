@@ -15,7 +15,6 @@ class NewBeginGameSceneTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        Director::getInstance()->reset();
         Director::getInstance()->setView(engine::View::create("test", {1920, 1080}));
         Director::getInstance()->runWithScene(engine::Scene::create());
         frames(1);
@@ -25,13 +24,6 @@ protected:
         engine::AudioEngine::setInstance(std::move(audio));
         PublicDataBase.SettingSwitch[0] = true; // music on
     }
-    void TearDown() override {
-        GlobalDataSave::SetNextDayScenes({});
-        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
-        Director::getInstance()->reset();
-        DataFixture::TearDown();
-    }
-
     static engine::Scene* named(const char* name) {
         engine::Scene* scene = engine::Scene::create();
         scene->setName(name);

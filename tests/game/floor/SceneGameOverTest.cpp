@@ -2,12 +2,16 @@
 // the day leaves them, the results built, touches on their buttons and the recording host.
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
 #include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
 #include "host/AdAndAnalysis.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +19,37 @@ using Results = BetweenDays;
 
 constexpr engine::Color4B kRed{171, 41, 39, 255};
 constexpr engine::Color4B kGreen{50, 143, 46, 255};
+
+// A node's box in world space (axis-aligned around its turned corners).
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
+                                engine::Vec2(size.width, size.height)}) {
+        const engine::Vec2 p = node->convertToWorldSpace(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The results' panel alone, drawn where it stands on the screen.
+engine::Image panelPicture(SceneGameOver* results) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    return testing_support::renderNode(results->overPanel(), static_cast<int>(visible.width),
+                                       static_cast<int>(visible.height));
+}
+
+// How many pixels inside the world box differ between two pictures of the screen.
+int changedPixels(const engine::Image& a, const engine::Image& b, const engine::Rect& box) {
+    int changed = 0;
+    for (int y = static_cast<int>(box.origin.y); y < static_cast<int>(box.origin.y + box.size.height); ++y)
+        for (int x = static_cast<int>(box.origin.x); x < static_cast<int>(box.origin.x + box.size.width); ++x)
+            changed += testing_support::pixelAt(a, x, y) == testing_support::pixelAt(b, x, y) ? 0 : 1;
+    return changed;
+}
 
 engine::Sprite* stampOn(engine::Node* panel) {
     for (engine::Node* child : panel->getChildren())
@@ -29,7 +64,7 @@ TEST_F(Results, TheMoneyTableShowsEachRowInItsColourAndTheDoubleRewardAddsTheTot
     SceneGameOver* results = closeDay({120, -50, -12, -8});
     ASSERT_NE(results, nullptr);
 
-    const char* texts[] = {"$120", "$-50", "$-12", "$-8", "$50"};
+    const char* texts[] = {"$120", "-$50", "-$12", "-$8", "$50"};
     const engine::Color4B colours[] = {kGreen, kRed, kRed, kRed, kGreen};
     for (int row = 0; row < SceneGameOver::kRowCount; ++row) {
         SCOPED_TRACE(row);
@@ -55,6 +90,8 @@ TEST_F(Results, TheMoneyTableShowsEachRowInItsColourAndTheDoubleRewardAddsTheTot
     EXPECT_TRUE(results->doubleButton()->isVisible());
     EXPECT_EQ(results->nextButton()->getPosition(), SceneGameOver::kNextButtonPosition);
 
+    harness().advance(1);
+    const engine::Image before = panelPicture(results);
     letVideoWaitPass();
     host().setVideoScript({SimulatedHost::Answer::Succeed, 0.5f});
     host().clearRequests();
@@ -72,7 +109,15 @@ TEST_F(Results, TheMoneyTableShowsEachRowInItsColourAndTheDoubleRewardAddsTheTot
     engine::Sprite* stamp = stampOn(results->overPanel());
     ASSERT_NE(stamp, nullptr);
     EXPECT_FLOAT_EQ(stamp->getRotation(), -35);
-    EXPECT_EQ(stamp->getPosition(), engine::Vec2(467, 84));
+    // Once it has settled, the amounts and their captions read as they did before the stamp.
+    harness().advance(1);
+    const engine::Image after = panelPicture(results);
+    for (int row = 0; row < SceneGameOver::kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(changedPixels(before, after, worldBox(results->rowValue(row))), 0);
+        EXPECT_EQ(changedPixels(before, after, worldBox(results->rowCaption(row))), 0);
+    }
+    EXPECT_GT(changedPixels(before, after, worldBox(stamp)), 0) << "the stamp shows";
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 1100);
     EXPECT_EQ(savedInt(SaveKeys::kGameMoneyValue), 1100);
     EXPECT_EQ(results->upPanel()->moneyLabel()->getString(), "1,100");

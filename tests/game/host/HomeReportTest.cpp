@@ -8,13 +8,7 @@
 
 namespace {
 
-class HomeReport : public GameScenario {
-protected:
-    void TearDown() override {
-        RecordingHost::uninstall();
-        GameScenario::TearDown();
-    }
-};
+class HomeReport : public GameScenario {};
 
 TEST_F(HomeReport, EachBuildOfTheHomeScreenSendsCodeThree) {
     RecordingHost& host = RecordingHost::install();

@@ -24,12 +24,6 @@ protected:
         host_ = &RecordingHost::install();
     }
 
-    void TearDown() override {
-        RecordingHost::uninstall();
-        engine::Clock::setSource(nullptr);
-        UiFixture::TearDown();
-    }
-
     engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
     RecordingHost& host() { return *host_; }
     void passWallSeconds(int seconds) { clock_->set(engine::Clock::now().seconds + seconds); }

@@ -1,19 +1,14 @@
 // The station mechanics on their own: a headless director running a scene whose root is a
 // kitchen of the common pieces only (a table and bar holders, no stations), with the built
-// resources and sheets, a save of its own and the recording audio engine. The day scene's
-// kitchen is tested through the real game in the scenario tests.
+// resources and sheets, a save of its own and the recording audio engine: the toolkit
+// fixture's ground on a floor-sized screen. The day scene's kitchen is tested through the real
+// game in the scenario tests.
 #pragma once
 
 #include "CookStatePrint.h"
-#include "data/GameRecords.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "game/ui/UiFixture.h"
 #include "kitchen/GameSceneCommon.h"
-#include "support/Harness.h"
 #include "support/SaveSandbox.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +31,10 @@ public:
     GoodsInfoStruct station;
 };
 
-class StationFixture : public ::testing::Test {
+class StationFixture : public UiFixture {
 protected:
     void SetUp() override {
-        ResetGameRecords();
-        PublicDataBase.SettingSwitch[0] = PublicDataBase.SettingSwitch[1] = true;
-        savedSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
-        auto recording = std::make_unique<engine::RecordingAudioEngine>();
-        audio_ = recording.get();
-        engine::AudioEngine::setInstance(std::move(recording));
+        prepareGlobals();
         harness_ = std::make_unique<HeadlessHarness>(engine::Size{1560, 720});
         for (const char* sheet :
              {"SceneGame/SceneGameUIPlist.plist", "SceneGame/Scene_0_House/PileFoods/PileFoodsPlist.plist"})
@@ -54,15 +43,6 @@ protected:
         kitchen_ = BareKitchen::create();
         scene->addChild(kitchen_);
         harness_->runScene(scene);
-    }
-
-    void TearDown() override {
-        harness_.reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::AudioEngine::setInstance(nullptr);
-        engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        ResetGameRecords();
     }
 
     // The sweep of the bar built in a holder, or null.
@@ -82,13 +62,6 @@ protected:
         return sprite ? sprite->getPictureName() : "";
     }
 
-    HeadlessHarness& harness() { return *harness_; }
-
     testing_support::SaveSandbox save_;
-    std::unique_ptr<HeadlessHarness> harness_;
     BareKitchen* kitchen_ = nullptr;
-    engine::RecordingAudioEngine* audio_ = nullptr;
-
-private:
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -38,10 +38,6 @@ protected:
         GameScenario::SetUp();
         host_ = &RecordingHost::install();
     }
-    void TearDown() override {
-        RecordingHost::uninstall();
-        GameScenario::TearDown();
-    }
 
     // Launches an install with this money on this day in the language, plus the edit, and
     // waits for the home screen with its buttons up.

@@ -21,10 +21,6 @@ protected:
         GameScenario::SetUp();
         host_ = &RecordingHost::install();
     }
-    void TearDown() override {
-        RecordingHost::uninstall();
-        GameScenario::TearDown();
-    }
 
     // The home screen of an install that has seen its cutscene, with the settings window open.
     HomeSettingLayer* openSettings(int language = 2) {

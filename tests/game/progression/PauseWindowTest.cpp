@@ -40,11 +40,6 @@ protected:
         root_->addChild(pause_, 100);
         harness_->advance(1);
     }
-    void TearDown() override {
-        GlobalDataSave::SetNextDayScenes({});
-        UiFixture::TearDown();
-    }
-
     testing_support::SaveSandbox save_;
     Node* walker_ = nullptr;
     HomeSettingLayer* pause_ = nullptr;

@@ -173,10 +173,6 @@ protected:
         host_ = &RecordingHost::install();
         return plot;
     }
-    void TearDown() override {
-        RecordingHost::uninstall();
-        PlotScenario::TearDown();
-    }
     // The host reports the video watched; its reward reaches the story scene a moment later.
     void videoSucceeds() {
         AdAndAnalysis::SucceedAdsVideoAward();

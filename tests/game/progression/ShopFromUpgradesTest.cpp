@@ -23,10 +23,6 @@ template <typename T> T* childOf(engine::Node* parent) {
 
 class ShopFromUpgrades : public GameScenario {
 protected:
-    void TearDown() override {
-        RecordingHost::uninstall();
-        GameScenario::TearDown();
-    }
     int savedMoney() {
         return engine::UserDefault::getInstance().getIntegerForKey(SaveKeys::kGameMoneyValue, 0);
     }

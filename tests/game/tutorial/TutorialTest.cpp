@@ -4,9 +4,12 @@
 // serving code; at those steps the test advances the tutorial as that code does after the act.
 #include "../floor/FloorScenario.h"
 
+#include "engine/platform/Image.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
 #include "floor/TeacheScene.h"
 #include "kitchen/GameScene_0_Rice.h"
+#include "support/RenderCapture.h"
 #include "ui/McAudio.h"
 
 #include <algorithm>
@@ -304,6 +307,63 @@ TEST_F(Tutorial, TheFirstStepDimsLightsTheOrderAndCirclesTheCooker) {
     const Vec2 spotCorner = teach().MarkNode->convertToWorldSpace(spot.origin);
     EXPECT_TRUE(Rect(spotCorner, spot.size).containsPoint(bubbleCentre)) << "the spot lies on the bubble";
     shoot("tutorial_day1_first_step");
+}
+
+// The light of a spot keeps what lies under it readable on the software renderer (what every
+// screenshot and a machine without a GPU draw with): the same picture as without the tutorial,
+// darker or brighter but never washed out, and brighter than the dimmed rest.
+TEST_F(Tutorial, TheOrderSpotLightsTheBubbleReadablyAndBrighterThanTheDim) {
+    ASSERT_NE(startTutorialDay(1), nullptr);
+    ASSERT_TRUE(waitForStep(2, 10));
+    harness().advance(1.5f);
+    Scene* scene = Director::getInstance()->getRunningScene();
+    const Size size = Director::getInstance()->getVisibleSize();
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    const Image lit = testing_support::renderNode(scene, width, height);
+    teach().setVisible(false);
+    const Image plain = testing_support::renderNode(scene, width, height);
+    teach().setVisible(true);
+    shoot("tutorial_day1_order_light");
+
+    auto luminance = [](const testing_support::Rgba& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; };
+    const Vec2 centre = teach().MarkNode->convertToWorldSpace(Vec2(795, 545));
+    constexpr int kHalf = 40; // inside the spot's brightest part (its radius is 140 at scale 1.4)
+    std::vector<double> under, bare;
+    int washedOut = 0;
+    for (int y = -kHalf; y <= kHalf; y += 2)
+        for (int x = -kHalf; x <= kHalf; x += 2) {
+            const testing_support::Rgba a =
+                testing_support::pixelAt(lit, int(centre.x) + x, int(centre.y) + y);
+            const testing_support::Rgba b =
+                testing_support::pixelAt(plain, int(centre.x) + x, int(centre.y) + y);
+            under.push_back(luminance(a));
+            bare.push_back(luminance(b));
+            if (a.r >= 250 && a.g >= 250 && a.b >= 250 && !(b.r >= 250 && b.g >= 250 && b.b >= 250))
+                ++washedOut;
+        }
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v)
+            sum += x;
+        return sum / double(v.size());
+    };
+    const double underMean = mean(under), bareMean = mean(bare);
+    double cov = 0, varUnder = 0, varBare = 0;
+    for (size_t i = 0; i < under.size(); ++i) {
+        cov += (under[i] - underMean) * (bare[i] - bareMean);
+        varUnder += (under[i] - underMean) * (under[i] - underMean);
+        varBare += (bare[i] - bareMean) * (bare[i] - bareMean);
+    }
+    ASSERT_GT(varBare, 0) << "the bubble has something to read";
+    EXPECT_EQ(washedOut, 0) << "no pixel turned white";
+    EXPECT_GT(cov / std::sqrt(varUnder * varBare), 0.95) << "the same picture under the light";
+    EXPECT_GT(std::sqrt(varUnder / varBare), 0.4) << "its contrast kept";
+    // The dimmed rest: a stretch of the floor far from both spots.
+    const Vec2 far = teach().MarkNode->convertToWorldSpace(Vec2(300, 400));
+    const double dimmed = luminance(testing_support::pixelAt(lit, int(far.x), int(far.y)));
+    const double dimmedBare = luminance(testing_support::pixelAt(plain, int(far.x), int(far.y)));
+    ASSERT_GT(dimmedBare, 0);
+    EXPECT_GT(underMean / bareMean, 1.5 * dimmed / dimmedBare) << "lit brighter than the dim";
 }
 
 TEST_F(Tutorial, AfterTheEndEveryTouchPassesAndTheRegularCustomersCome) {

@@ -3,8 +3,13 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/ui/Button.h"
+#include "support/RenderCapture.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlLabels.h"
+#include "ui/PublicDataGame.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -98,8 +103,7 @@ TEST_F(GameControlButtonsTest, TheWorldBoxCountsForAScaledButtonInAMovedParent) 
 }
 
 TEST_F(GameControlButtonsTest, ButtonTextsTakeTheColoursOfTheirType) {
-    const Color4B outlines[] = {
-        {40, 122, 40, 255}, {0, 88, 191, 255}, {160, 11, 11, 255}, {213, 122, 1, 255}};
+    const Color4B outlines[] = {{40, 122, 40, 255}, {0, 88, 191, 255}, {160, 11, 11, 255}, {146, 66, 0, 255}};
     for (int type = 0; type < 4; ++type) {
         ui::Button* button =
             GameControl::AddGeneralButton("PublicRes/Btn_Green_Com.png", root_, 1, {0, 0}, false);
@@ -230,6 +234,61 @@ TEST_F(GameControlButtonsTest, InformationAndFreeTexts) {
     EXPECT_FALSE(free->isOutlined());
     EXPECT_EQ(free->getHorizontalAlignment(), TextHAlignment::Center);
     EXPECT_FALSE(free->getString().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The relative luminance of a colour and the contrast of two (1 to 21), as the web's
+// accessibility guidelines measure them.
+double luminance(const testing_support::Rgba& c) {
+    auto channel = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(const testing_support::Rgba& a, const testing_support::Rgba& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class ButtonTextContrast : public GameControlButtonsTest {
+protected:
+    // The strongest contrast between the button's face and the pixels of its amount text: how
+    // well the text's outline stands out of the button.
+    double amountContrast(int colourType) {
+        static const char* pictures[] = {"PublicRes/Btn_Green_Com.png", "PublicRes/Btn_Blue_Com.png",
+                                         "PublicRes/Btn_Red_Com.png", "PublicRes/Btn_Yellow_Com.png"};
+        ui::Button* button = GameControl::AddGeneralButton(pictures[colourType], root_, 1, {640, 360}, false);
+        Label* amount = GameControl::GetNumLabel("-$50", "Fonts_Sea", 46);
+        GameControl::CreateAddNodeColorText(button, amount, colourType, GameControl::kButtonTextPosition);
+        const Image picture = testing_support::renderNode(root_, 1280, 720);
+        const Rect box = amount->getBoundingBox();
+        const Vec2 low = button->convertToWorldSpace(box.origin);
+        const Vec2 high = button->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+        const Rect face = button->getBoundingBox();
+        const testing_support::Rgba faceColour =
+            testing_support::pixelAt(picture, static_cast<int>(face.origin.x + face.size.width * 0.12f),
+                                     static_cast<int>(face.origin.y + face.size.height * 0.5f));
+        double best = 1;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+                best = std::max(best, contrast(testing_support::pixelAt(picture, x, y), faceColour));
+        root_->removeAllChildren();
+        return best;
+    }
+};
+
+// An amount on a yellow button (the story's "pay" choice) reads as well as on any other colour.
+TEST_F(ButtonTextContrast, AnAmountOnAYellowButtonStandsOutAsOnTheOthers) {
+    double others = 21;
+    for (int colour :
+         {PublicDataGame::BtnColor_Green, PublicDataGame::BtnColor_Blue, PublicDataGame::BtnColor_Red})
+        others = std::min(others, amountContrast(colour));
+    EXPECT_GE(amountContrast(PublicDataGame::BtnColor_Yellow), others);
+    EXPECT_GE(amountContrast(PublicDataGame::BtnColor_Yellow), 3.0);
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ui/Button.h"
 #include "ui/GameControlText.h"
+#include "ui/MoneyAmountText.h"
 
 #include <cstdlib>
+#include <limits>
 
 using namespace engine;
 
@@ -163,6 +165,25 @@ TEST_F(GameControlTextTest, LoadingHintStripShowsOneOfTheTwoHints) {
     EXPECT_EQ(hint->getOutlineWidth(), 1);
     EXPECT_EQ(hint->getString().rfind("Tip: ", 0), 0u) << hint->getString();
     EXPECT_FALSE(log().contains("missing"));
+}
+
+} // namespace
+
+namespace {
+
+// Amounts read the usual way in every language: the minus before the dollar.
+TEST(MoneyAmountText, PutsTheSignBeforeTheDollar) {
+    struct Case {
+        long long amount;
+        bool sign;
+        const char* text;
+    };
+    for (Case c : {Case{120, false, "$120"}, Case{-32, false, "-$32"}, Case{0, false, "$0"},
+                   Case{50, true, "+$50"}, Case{-50, true, "-$50"}, Case{0, true, "$0"},
+                   Case{std::numeric_limits<long long>::min(), false, "-$9223372036854775808"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MoneyAmountText(c.amount, c.sign), c.text);
+    }
 }
 
 } // namespace

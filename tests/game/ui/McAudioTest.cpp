@@ -2,23 +2,19 @@
 #include "data/GameRecords.h"
 #include "data/PublicDataBase.h"
 #include "engine/platform/RecordingAudioEngine.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class McAudioTest : public ::testing::Test {
+class McAudioTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        ResetGameRecords();
         auto recording = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = recording.get();
         engine::AudioEngine::setInstance(std::move(recording));
         setSwitches(true, true);
-    }
-    void TearDown() override {
-        engine::AudioEngine::setInstance(nullptr);
-        ResetGameRecords();
     }
     void setSwitches(bool music, bool sound) {
         PublicDataBase.SettingSwitch[0] = music;

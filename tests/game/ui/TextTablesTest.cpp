@@ -3,6 +3,7 @@
 #include "data/PublicDataBase.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "ui/Language.h"
 #include "ui/NumberText.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-class TextTablesTest : public ::testing::Test {
+class TextTablesTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        ResetGameRecords();
-        saved_ = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().setSearchPaths({resources_.path().string()});
         resources_.write("GameFonts/SelvaGame.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -29,13 +28,7 @@ protected:
   <key>Two_Lang_2</key><string>%d of %d</string>
 </dict></plist>)");
     }
-    void TearDown() override {
-        engine::FileUtils::getInstance().setSearchPaths(saved_);
-        ResetGameRecords();
-    }
-
     testing_support::TempDir resources_;
-    std::vector<std::string> saved_;
     engine::LogCapture log_;
 };
 

@@ -1,17 +1,17 @@
 // The common ground of the presentation-toolkit tests: a headless director with a running scene
 // whose root layer the test builds on, the built resources (pictures, fonts, text tables, node
 // and particle files) found first after a folder of the test's own files, the recording audio
-// engine and the global records at their initial values, with music and sound switched on.
+// engine and every global as a program starts with it, with music and sound switched on.
 #pragma once
 
 #include "data/GameRecords.h"
 #include "data/PublicDataBase.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/FreshProcess.h"
 #include "support/Harness.h"
 #include "support/TempDir.h"
 
@@ -19,28 +19,24 @@
 
 #include <memory>
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public FreshProcessTest {
 protected:
     static constexpr engine::Size kScreen{1280, 720};
 
     void SetUp() override {
-        ResetGameRecords();
-        PublicDataBase.SettingSwitch[0] = PublicDataBase.SettingSwitch[1] = true; // music and sound on
-        savedSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
+        prepareGlobals();
+        startScreen(kScreen);
+    }
+
+    void TearDown() override { harness_.reset(); }
+
+    // Music and sound on, the resources found, the recording audio engine installed.
+    void prepareGlobals() {
+        PublicDataBase.SettingSwitch[0] = PublicDataBase.SettingSwitch[1] = true;
         engine::FileUtils::getInstance().setSearchPaths({own_.path().string(), SELVARINE_TEST_RESOURCES});
         auto recording = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = recording.get();
         engine::AudioEngine::setInstance(std::move(recording));
-        startScreen(kScreen);
-    }
-
-    void TearDown() override {
-        harness_.reset();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::AudioEngine::setInstance(nullptr);
-        engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-        ResetGameRecords();
     }
 
     // A fresh director on a screen of this size (the visible size) running a scene with an
@@ -68,7 +64,4 @@ protected:
     std::unique_ptr<HeadlessHarness> harness_;
     engine::Layer* root_ = nullptr;
     engine::RecordingAudioEngine* audio_ = nullptr;
-
-private:
-    std::vector<std::string> savedSearchPaths_;
 };

@@ -122,6 +122,7 @@ TEST(InputScript, ReportsTheLineOfAMistake) {
         {"1 down 1 nan 3\n", "line 1:"},
         {"1 foreground\n", "line 1: expected 'FRAME foreground SECONDS'"},
         {"1 background 5\n", "line 1: expected 'FRAME background'"},
+        {"1 back 2\n", "line 1: expected 'FRAME back'"},
         {"1 foreground -1\n", "line 1: the time away"},
         {"0 background\n", "line 1: the frame must be 1 or more"},
     };
@@ -131,17 +132,20 @@ TEST(InputScript, ReportsTheLineOfAMistake) {
     }
 }
 
-TEST(InputScript, ReadsTheAppLeavingAndComingBackInFrameOrder) {
+TEST(InputScript, ReadsTheAppLeavingAndComingBackAndTheBackKeyInFrameOrder) {
     InputScript s = parseInputScript("9 foreground 3600\n"
                                      "5 background\n"
-                                     "5 down 1 10 20\n");
+                                     "5 down 1 10 20\n"
+                                     "12 back\n");
     ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.lifecycle.size(), 2u);
-    EXPECT_EQ(s.lifecycle[0].frame, 5);
-    EXPECT_TRUE(s.lifecycle[0].background);
-    EXPECT_EQ(s.lifecycle[1].frame, 9);
-    EXPECT_FALSE(s.lifecycle[1].background);
-    EXPECT_EQ(s.lifecycle[1].awaySeconds, 3600);
+    using Kind = ScriptedAppEvent::Kind;
+    ASSERT_EQ(s.appEvents.size(), 3u);
+    EXPECT_EQ(s.appEvents[0].frame, 5);
+    EXPECT_EQ(s.appEvents[0].kind, Kind::Background);
+    EXPECT_EQ(s.appEvents[1].frame, 9);
+    EXPECT_EQ(s.appEvents[1].kind, Kind::Foreground);
+    EXPECT_EQ(s.appEvents[1].awaySeconds, 3600);
+    EXPECT_EQ(s.appEvents[2].kind, Kind::Back);
     EXPECT_EQ(s.events.size(), 1u);
 }
 

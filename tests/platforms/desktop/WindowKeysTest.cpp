@@ -3,13 +3,13 @@
 #include "DesktopWindow.h"
 
 #include "app/GameApplication.h"
-#include "app/GameReset.h"
 #include "engine/action/Actions.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "progression/HomeSettingLayer.h"
+#include "support/FreshProcess.h"
 #include "support/SaveSandbox.h"
 
 #include <SDL.h>
@@ -41,11 +41,10 @@ int windowsIn(Node* node) {
     return count;
 }
 
-class WindowKeys : public ::testing::Test {
+class WindowKeys : public FreshProcessTest {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ResetGameGlobals();
         FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
     }
     // Launches the game in a window of `frames` frames; `started` runs once the game has launched.

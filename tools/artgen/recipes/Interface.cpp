@@ -154,7 +154,7 @@ ART_RECIPE(round_button) {
 
 ART_RECIPE(icon) {
     fitBox(c, 100, 100, 1);
-    drawIcon(c, p.param("kind"));
+    drawIcon(c, p.param("kind"), p.param("color").empty() ? white : namedColor(p.param("color")));
 }
 
 ART_RECIPE(dot) {

@@ -1,8 +1,10 @@
 // Recipes of the screens' own pictures: logo and loading strip, title, story and chat boxes,
 // results, shop, tutorial panels and the menu card.
+#include "kitchen/MenuCardLayout.h"
 #include "tools/artgen/RecipeBook.h"
 #include "tools/artgen/Shapes.h"
 
+#include <array>
 #include <cmath>
 
 using namespace art;
@@ -230,22 +232,69 @@ ART_RECIPE(spot) {
     c.pop();
 }
 
+// The menu card: an open menu folder, two cream pages in a leather cover, an empty plank at the
+// head of the left page for the title label (which speaks the player's language). The dishes are
+// put on the pages by the game, from today's menu.
 ART_RECIPE(menu_card) {
-    double w = c.width(), h = c.height();
-    c.roundRect(8, 12, w - 16, h - 16, 30);
-    c.fill(hex(0x3a2418, 0.3));
-    woodFrame(c, 4, 4, w - 8, h - 14, 30, paper);
-    c.roundRect(w / 2 - 160, 18, 320, 60, 20);
-    c.shade(red, 3);
-    c.text("MENU", w / 2, 48, 36, white, red.outline(), 2);
-    // Little food doodles in the corners.
-    const int foods[4] = {0, 4, 9, 13};
-    const Point corners[4] = {{70, 80}, {w - 70, 80}, {70, h - 80}, {w - 70, h - 80}};
-    for (int i = 0; i < 4; ++i) {
-        c.push();
-        c.translate(corners[i].x, corners[i].y);
-        c.scale(0.6, 0.6);
-        foodIcon(c, foods[i], 1);
-        c.pop();
+    namespace L = MenuCardLayout;
+    const double w = c.width(), h = c.height(), m = L::kCardMargin;
+    // Card coordinates have y up; the canvas has y down.
+    auto flip = [h](double y) { return h - y; };
+    const Rgb leather = hex(0x8e3b26), pageTop = hex(0xfff6e4), pageFoot = hex(0xf6e2bf);
+    c.roundRect(m, m + 6, w - 2 * m, h - 2 * m - 4, 30);
+    c.fill(hex(0x3a2418, 0.35));
+    c.roundRect(m, m, w - 2 * m, h - 2 * m - 6, 28);
+    c.shade(leather, 3.5, 0.15);
+    // The pages, each with a stitched border; the fold's shadow between them.
+    const double inset = 16, gap = 6;
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = side == 0 ? m + inset : L::kSpineX + gap;
+        const double x1 = side == 0 ? L::kSpineX - gap : w - m - inset;
+        c.roundRect(x0, m + inset, x1 - x0, h - 2 * m - 2 * inset - 6, 14);
+        c.gradient(pageTop, pageFoot);
+        c.roundRect(x0, m + inset, x1 - x0, h - 2 * m - 2 * inset - 6, 14);
+        c.stroke(leather.outline().alpha(0.6), 2);
+        cairo_set_dash(c.cr(), std::array<double, 2>{7, 5}.data(), 2, 0);
+        c.roundRect(x0 + 9, m + inset + 9, x1 - x0 - 18, h - 2 * m - 2 * inset - 24, 9);
+        c.stroke(hex(0xd9a86c), 1.6);
+        cairo_set_dash(c.cr(), nullptr, 0, 0);
     }
+    cairo_pattern_t* fold = cairo_pattern_create_linear(L::kSpineX - 26, 0, L::kSpineX + 26, 0);
+    cairo_pattern_add_color_stop_rgba(fold, 0, 0.35, 0.2, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(fold, 0.5, 0.35, 0.2, 0.1, 0.35);
+    cairo_pattern_add_color_stop_rgba(fold, 1, 0.35, 0.2, 0.1, 0);
+    cairo_set_source(c.cr(), fold);
+    cairo_rectangle(c.cr(), L::kSpineX - 26, m + inset, 52, h - 2 * m - 2 * inset - 6);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(fold);
+    // The title's plank: light, so that the brown title reads on it; no words of its own.
+    const L::Box& plank = L::kTitlePlank;
+    c.roundRect(plank.x, flip(plank.top()) + 4, plank.width, plank.height, 18);
+    c.fill(hex(0x3a2418, 0.25));
+    c.roundRect(plank.x, flip(plank.top()), plank.width, plank.height, 18);
+    c.shade(woodLight, 3, 0.25);
+    c.roundRect(plank.x + 8, flip(plank.top()) + 7, plank.width - 16, plank.height - 14, 12);
+    c.shade(cream, 2, 0.1);
+    for (int side : {-1, 1})
+        sparkle(c, plank.centreX() + side * (plank.width / 2 + 22), flip(plank.centreY()), 9, gold);
+}
+
+// A dotted rule between the stations on the menu card.
+ART_RECIPE(menu_rule) {
+    const double w = c.width(), h = c.height();
+    for (double x = h; x < w - h / 2; x += h * 2.2) {
+        c.circle(x, h / 2, h * 0.32);
+        c.fill(hex(0xc98f55));
+    }
+}
+
+// The round badge that heads a station's dishes on the menu card (the station drawn on it).
+ART_RECIPE(menu_badge) {
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 3;
+    c.circle(w / 2, h / 2 + 2, r);
+    c.fill(hex(0x3a2418, 0.2));
+    c.circle(w / 2, h / 2, r);
+    c.shade(woodLight, 2.5, 0.25);
+    c.circle(w / 2, h / 2, r - 5);
+    c.fill(hex(0xfff8ea));
 }

@@ -20,6 +20,7 @@ public final class JvmBridgeTest {
     private static final String MONEY = "Game_Money_Value";
     private static int failures = 0;
     private static String saveDir;
+    private static String resourcesDir;
 
     private JvmBridgeTest() {}
 
@@ -28,12 +29,14 @@ public final class JvmBridgeTest {
         Thread.currentThread().setName("game");
         Path save = Files.createTempDirectory("selvarine-jvm-save");
         saveDir = save.toString();
-        TestDriver.start(saveDir, args[1], START_TIME);
+        resourcesDir = args[1];
+        TestDriver.start(saveDir, resourcesDir, START_TIME);
         try {
             purchasesArePaidOnce();
             videosAreRefusedAndGranted();
             theSaveIsImportedAndItsPathKnown();
             reportsAndRequestsOfNoConsequence();
+            slowAnswersPayEachRequestOnce();
         } finally {
             TestDriver.stop();
             try (Stream<Path> files = Files.walk(save)) {
@@ -134,6 +137,45 @@ public final class JvmBridgeTest {
         HostActivity.SetHippoIntertShow(true);
         HostActivity.SetHippoLevelCdTime(30);
         check("the reports of no consequence change no money", 1200, TestDriver.storeInt(MONEY, 0));
+    }
+
+    /** A store slower than the wait shield: the player buys again, and every request answered is paid. */
+    private static void slowAnswersPayEachRequestOnce() throws Exception {
+        // The request of a way the host lacks is owed as any other; its answer settles it first.
+        HostActivity.ChannelProductPurchased(2);
+        check("nothing else is owed", false, TestDriver.storeBool("Payment_Bool_Buy_Award_Grant", true));
+        TestDriver.stepFrames(120);
+        int before = TestDriver.storeInt(MONEY, 0);
+        TestDriver.buy(0, 3);
+        TestDriver.stepFrames(31 * 60);
+        check("no answer in 30 s: the shield goes", false, TestDriver.shieldShown());
+        TestDriver.buy(2, 3);
+        check("the second request reaches the store",
+              List.of("PlayGooglePayMeg com.fennomarsh.brimwhistle.shop.6000_money on game",
+                      "PlayGooglePayMeg com.fennomarsh.brimwhistle.shop.93600_money on game"),
+              HostActivity.takeCalls());
+        onSecondThread(() -> {
+            HostActivity.ChannelProductPurchased(2);
+            HostActivity.ChannelProductPurchased(2);
+        });
+        TestDriver.stepFrames(1);
+        check("the later request answered first, twice, pays its pack once", before + 93600,
+              TestDriver.storeInt(MONEY, 0));
+        check("the earlier request is still owed", true, TestDriver.storeBool("Payment_Bool_Buy_Award_Grant", false));
+
+        TestDriver.stop();
+        TestDriver.start(saveDir, resourcesDir, START_TIME + 3600);
+        onSecondThread(HostActivity::productPurchased);
+        TestDriver.stepFrames(1);
+        check("after a restart the earlier request is paid", before + 93600 + 6000, TestDriver.storeInt(MONEY, 0));
+        onSecondThread(() -> {
+            HostActivity.productPurchased();
+            HostActivity.ChannelProductPurchased(0);
+            HostActivity.ChannelProductPurchased(2);
+        });
+        TestDriver.stepFrames(1);
+        check("late duplicates pay nothing", before + 93600 + 6000, TestDriver.storeInt(MONEY, 0));
+        check("nothing is owed", false, TestDriver.storeBool("Payment_Bool_Buy_Award_Grant", true));
     }
 
     private interface Body {

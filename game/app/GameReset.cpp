@@ -1,9 +1,0 @@
-#include "app/GameReset.h"
-
-#include "data/GameRecords.h"
-#include "data/GlobalDataSave.h"
-
-void ResetGameGlobals() {
-    ResetGameRecords();
-    GlobalDataSave::SetNextDayScenes({});
-}
