@@ -20,12 +20,12 @@
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
 #include "app/GameApplication.h"
 #include "app/GameCgScene.h"
-#include "app/GameReset.h"
 #include "app/SceneLoading.h"
 #include "app/SceneLoadingData.h"
 #include "app/SceneLoadingTexture.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
@@ -175,7 +175,7 @@ struct Run {
 };
 
 Run playTheLoop(bool window, int days, bool mappings) {
-    ResetGameGlobals();
+    engine::resetRunGlobals();
     HeadlessHarness harness(kFrameSize);
     engine::Director* director = engine::Director::getInstance();
     SDL_Window* sdlWindow = nullptr;

@@ -92,11 +92,12 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
 std::optional<Image::Dimensions> Image::readDimensions(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return std::nullopt;
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        !fitsTheDecodeLimit(data, static_cast<int>(size)))
+    const PictureAdmission admission = checkPictureBeforeDecoding(data, size);
+    if (!admission.admitted) {
+        logWarning("Picture refused: %s", admission.refusal.c_str());
         return std::nullopt;
-    return Dimensions{w, h};
+    }
+    return Dimensions{int(admission.width), int(admission.height)};
 }
 
 bool Image::isOpaqueRegion(const uint8_t* rgba, size_t count) {

@@ -34,8 +34,8 @@ struct Image {
         int width = 0;
         int height = 0;
     };
-    // The size the file's header gives, read without decoding: nullopt when the bytes are no
-    // picture of a kind we decode, or one beyond kMaxPixels (logged as decode logs it).
+    // The size the file's header gives, read without decoding: nullopt when decode would refuse
+    // the file before decoding (logged as decode logs it).
     static std::optional<Dimensions> readDimensions(const uint8_t* data, size_t size);
     // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
     static std::optional<Image> load(std::string_view name);

@@ -97,7 +97,8 @@ void DesktopLoop::touch(int phase, intptr_t id, float x, float y) {
     const float xs[1] = {x}, ys[1] = {y};
     if (recorder_) {
         static constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
-                                                         engine::TouchPhase::Ended, engine::TouchPhase::Cancelled};
+                                                         engine::TouchPhase::Ended,
+                                                         engine::TouchPhase::Cancelled};
         recorder_->touch(frame_, kPhases[std::clamp(phase, 0, 3)], static_cast<int>(id),
                          view->convertFramePixelsToDesign(engine::Vec2(x, y)));
     }
@@ -346,8 +347,9 @@ struct Recording {
     }
     // Empty on success, else what is wrong.
     std::string start(const WindowRunOptions& options, int pixelWidth, int pixelHeight) {
-        std::string replay = "--frame-size " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
-                             " --start-time " + std::to_string(options.startTime);
+        std::string replay = "--frame-size " + std::to_string(pixelWidth) + "x" +
+                             std::to_string(pixelHeight) + " --start-time " +
+                             std::to_string(options.startTime);
         if (options.seed)
             replay += " --seed " + std::to_string(*options.seed);
         if (std::string error = recorder.open(options.recordFile, replay); !error.empty())
@@ -397,11 +399,6 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         engine::Application::setViewFactory([pixelWidth, pixelHeight](const std::string& name) {
             return engine::View::create(name, engine::Size(float(pixelWidth), float(pixelHeight)));
         });
-<<<<<<< HEAD
-        engine::TextureCache& textures = engine::TextureCache::getInstance();
-        textures.setCompletionMode(engine::TextureCache::CompletionMode::Asynchronous);
-        textures.setKeptPictureBudget(engine::TextureCache::kWindowKeptPictureBudget);
-=======
         Recording recording;
         if (!options.recordFile.empty()) {
             if (std::string error = recording.start(options, pixelWidth, pixelHeight); !error.empty()) {
@@ -411,10 +408,10 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         }
         // A recorded run completes its pictures one a frame, as a headless run does: when a
         // scene may start must not depend on how fast the loader thread was.
-        engine::TextureCache::getInstance().setCompletionMode(
-            recording.clock ? engine::TextureCache::CompletionMode::Deterministic
-                            : engine::TextureCache::CompletionMode::Asynchronous);
->>>>>>> main
+        engine::TextureCache& textures = engine::TextureCache::getInstance();
+        textures.setCompletionMode(recording.clock ? engine::TextureCache::CompletionMode::Deterministic
+                                                   : engine::TextureCache::CompletionMode::Asynchronous);
+        textures.setKeptPictureBudget(engine::TextureCache::kWindowKeptPictureBudget);
         engine::Director* director = engine::Director::getInstance();
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -480,17 +481,21 @@ TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWi
 TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsNothing) {
     std::ofstream(dir_ / "text.png") << "not a picture at all";
     std::vector<uint8_t> png = solidImage(8, 8, {1, 2, 3, 255}).encodePng();
-    png.resize(png.size() / 2); // the header whole, the pixel data cut
-    std::ofstream(dir_ / "cut.png", std::ios::binary)
+    const size_t data =
+        std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1) - png.begin();
+    ASSERT_LT(data + 12, png.size());
+    for (size_t i = data + 4; i < data + 12; ++i)
+        png[i] ^= 0xA5; // the chunks whole, their compressed pixels garbled
+    std::ofstream(dir_ / "garbled.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), png.size());
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     LogCapture log;
     EXPECT_EQ(cache_.addImage("text.png"), nullptr);
     EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
-    Texture* cut = cache_.addImage("cut.png");
-    ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(cut->width(), 8);
-    EXPECT_TRUE(cut->pixels().empty());
+    Texture* garbled = cache_.addImage("garbled.png");
+    ASSERT_NE(garbled, nullptr);
+    EXPECT_EQ(garbled->width(), 8);
+    EXPECT_TRUE(garbled->pixels().empty());
     EXPECT_TRUE(log.contains("Texture pixels not decoded"));
 }
 
