@@ -29,6 +29,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LargeBuffers.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
@@ -45,6 +46,10 @@
 #include "support/TempDir.h"
 
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -236,8 +241,14 @@ Run playTheLoop(bool window, int days, bool mappings) {
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
     }
     run.memory = residentMiB();
-    if (mappings)
+    if (mappings) {
         printMappings();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+        std::printf("  after malloc_trim: %.1f MiB\n", residentMiB().first);
+        printMappings();
+#endif
+    }
     application.reset();
     director->setRenderer(nullptr);
     engine::TextureCache& textures = engine::TextureCache::getInstance();
@@ -303,6 +314,7 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
     bool window = false, everyFrame = false, mappings = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {

@@ -5,6 +5,8 @@
 #include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MappedFile.h"
+#include "engine/platform/Scramble.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,12 +17,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine {
 
 namespace {
-using FontBytes = std::shared_ptr<const std::vector<uint8_t>>;
+using FontBytes = std::shared_ptr<const MappedFile>;
 
 // The FreeType library and every font made, torn down together at exit (fonts first). A font
 // file is read once and its bytes shared by the faces of all its sizes (a CJK font is 5 MB);
@@ -47,19 +50,21 @@ struct FontSystem {
         return system;
     }
 
-    // The file's bytes, read on first use; null when it cannot be read.
+    // The file's bytes, mapped on first use (a font is read in parts, mostly never: only what
+    // is read takes memory); null when it cannot be read.
     FontBytes bytesOf(const std::string& file) {
         std::string path = FileUtils::getInstance().fullPathForFilename(file);
         if (path.empty())
             return nullptr;
         if (auto it = files.find(path); it != files.end())
             return it->second;
-        auto bytes = FileUtils::getInstance().getDataFromFile(file);
-        if (!bytes || bytes->empty())
-            return nullptr;
-        bytes->shrink_to_fit();
-        FontBytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-        files[path] = shared;
+        FontBytes shared;
+        if (!hasScrambledName(file))
+            shared = MappedFile::map(path);
+        if (auto bytes = shared ? std::nullopt : FileUtils::getInstance().getDataFromFile(file))
+            shared = MappedFile::hold(std::move(*bytes)); // unscrambled, or not mappable
+        if (shared)
+            files[path] = shared;
         return shared;
     }
 };
