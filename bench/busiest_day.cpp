@@ -221,7 +221,7 @@ private:
     }
     void tap(const Node* node) {
         if (node)
-            harness_.tap(1, HeadlessHarness::worldCenterOf(node));
+            harness_.tap(1, node->getWorldCenter());
     }
     // The gruel pot onto the plate, a topping into it, the plate onto the stove.
     void potOnStoveByTaps() {

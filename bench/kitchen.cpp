@@ -83,7 +83,7 @@ private:
         DataGoodsInfo.KitsInfo[GameScene_0_Level::KitStove].KitsSum = 3;
         DataGoodsInfo.KitsCookTime[GameScene_0_Level::KitStove] = 1;
     }
-    void tap(const Node* rect) { harness_->tap(1, HeadlessHarness::worldCenterOf(rect)); }
+    void tap(const Node* rect) { harness_->tap(1, rect->getWorldCenter()); }
     // Three pots on the stove, finished and smoking; every appliance cooking under its bar.
     void startEverything() {
         GameScene_0_Rice& k = *kitchen_;

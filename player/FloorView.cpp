@@ -11,17 +11,12 @@ using namespace engine;
 
 namespace {
 
-Vec2 centreOnScreen(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 PlaceView place(const Node* touch, CookState state, int count, int dish) {
     PlaceView view;
     if (!touch)
         return view;
     view.exists = true;
-    view.at = centreOnScreen(touch);
+    view.at = touch->getWorldCenter();
     view.state = state;
     view.count = count;
     view.dish = dish;
@@ -66,8 +61,10 @@ void readRiceSide(const GameScene_0_Rice& k, KitchenView& v) {
     v.assemblyPlate = station(k.AssemblyPlate);
     v.plateHolding = k.AssemblyPlate.Holding;
     v.plateHoldsRice = k.PlateHoldsRice;
-    for (int i = 0; i < GameScene_0_Level::kPileCount; ++i)
+    for (int i = 0; i < GameScene_0_Level::kPileCount; ++i) {
         v.piles[i] = place(k.Piles.ItemTouch[i], CookState::Idle, 0, -1);
+        v.piles[i].food = GameScene_0_Level::kPileFood[i];
+    }
     for (int i = 0; i < k.ShelfPlaceCount(); ++i)
         v.shelf[i] =
             place(k.DishShelf.ItemTouch[i], k.DishShelf.ItemFlag[i] ? CookState::Finished : CookState::Idle,

@@ -24,6 +24,7 @@ struct PlaceView {
     CookState state = CookState::Idle; // appliances and stove slots; a taken shelf place is Finished
     int count = 0;                     // items ready in it (vessels), or on it (plates)
     int dish = -1;                     // the dish it holds now, -1 for none
+    int food = -1;                     // what a topping pile holds
 };
 
 struct KitchenView {

@@ -1,6 +1,6 @@
 #include "player/GoodPolicy.h"
 
-#include "kitchen/GameFoodMenuMoveCom.h"
+#include "kitchen/DishCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -17,53 +17,27 @@ Move tapAt(const PlaceView& place, int taps = 1) {
 }
 
 int kindOf(int dish) {
-    if (dish < GameFoodMenuMoveCom::kFirstGruelDish)
-        return 0;
-    if (dish < GameFoodMenuMoveCom::kFirstBambooDish)
-        return 1;
-    if (dish < GameFoodMenuMoveCom::kFirstDrinksDish)
-        return 2;
-    if (dish < GameFoodMenuMoveCom::kFirstDessertDish)
-        return 3;
-    return 4;
+    return DishCatalogue::OrderKind(dish);
 }
 
-// The topping piles of a rice or gruel dish in the order they go on, and the plate's dish before
-// each of them.
-struct Recipe {
-    std::array<int, 3> piles;
-    std::array<int, 3> before;
-    int steps;
-};
-Recipe recipeOf(int dish) {
-    switch (dish) {
-    case 0:
-        return {{0}, {kNone}, 1};
-    case 1:
-        return {{0, 1}, {kNone, 0}, 2};
-    case 2:
-        return {{0, 1, 2}, {kNone, 0, 1}, 3};
-    case 3:
-        return {{0, 1, 4}, {kNone, 0, 1}, 3};
-    case 4:
-        return {{3}, {kNone}, 1};
-    case 5:
-        return {{3, 4}, {kNone, 4}, 2};
-    case 6:
-        return {{3, 4, 5}, {kNone, 4, 5}, 3};
-    case 7:
-        return {{3, 4, 1}, {kNone, 4, 5}, 3};
-    default:
-        return {{}, {}, 0};
+int countOf(int dish, int food) {
+    const DishCatalogue::Dish* d = DishCatalogue::Find(dish);
+    return d ? d->count(food) : 0;
+}
+
+// The next pile for the dish from the plate's dish, -1 when the plate cannot become it: the
+// dish's toppings go on in the catalogue's order, and the plate's dish must be where it stands.
+int nextPile(const KitchenView& k, int dish, int onPlate) {
+    const DishCatalogue::Dish* d = DishCatalogue::Find(dish);
+    if (!d || (d->kind != DishCatalogue::KindRice && d->kind != DishCatalogue::KindGruel))
+        return kNone;
+    for (int food : d->toppings()) {
+        if (DishCatalogue::ToppedDish(d->kind, onPlate, food) == kNone)
+            continue;
+        for (int pile = 0; pile < 6; ++pile)
+            if (k.piles[pile].food == food)
+                return pile;
     }
-}
-
-// The next pile for the dish from the plate's dish, -1 when the plate cannot become it.
-int nextPile(int dish, int onPlate) {
-    const Recipe r = recipeOf(dish);
-    for (int step = 0; step < r.steps; ++step)
-        if (r.before[step] == onPlate)
-            return r.piles[step];
     return kNone;
 }
 
@@ -71,12 +45,12 @@ bool plateCanBecome(const KitchenView& k, int dish) {
     const bool rice = kindOf(dish) == 0;
     if (kindOf(dish) > 1 || rice != k.plateHoldsRice)
         return false;
-    return k.assemblyPlate.dish == dish || nextPile(dish, k.assemblyPlate.dish) != kNone;
+    return k.assemblyPlate.dish == dish || nextPile(k, dish, k.assemblyPlate.dish) != kNone;
 }
 
 std::vector<int> dessertKinds(int dish) {
-    int kinds[3] = {};
-    const int n = GameFoodMenuMoveCom::DessertPieces(dish, kinds);
+    int kinds[DishCatalogue::kMaxDessertPieces] = {};
+    const int n = DishCatalogue::DessertPieces(dish, kinds);
     return {kinds, kinds + n};
 }
 
@@ -93,7 +67,8 @@ std::optional<std::vector<int>> dessertMissing(const KitchenView& k, int dish) {
 }
 
 bool drinksPlateFits(const KitchenView& k, int dish) {
-    const bool mango = dish == 12 || dish == 14, ice = dish == 13 || dish == 14;
+    const bool mango = countOf(dish, DishCatalogue::FoodMango) > 0;
+    const bool ice = countOf(dish, DishCatalogue::FoodIce) > 0;
     return (!k.mangoOnPlate || mango) && (!k.iceOnPlate || ice);
 }
 
@@ -218,7 +193,7 @@ std::optional<PlayerMove> GoodPolicy::progressRice(const KitchenView& k, int dis
         return k.riceCooker.state == CookState::Cooking ? std::nullopt : tapAt(k.riceCooker);
     if (!k.plateHoldsRice)
         return std::nullopt;
-    const int pile = nextPile(dish, k.assemblyPlate.dish);
+    const int pile = nextPile(k, dish, k.assemblyPlate.dish);
     return pile == kNone || k.assemblyPlate.dish == dish ? std::nullopt : tapAt(k.piles[pile]);
 }
 
@@ -236,12 +211,12 @@ std::optional<PlayerMove> GoodPolicy::progressGruel(const KitchenView& k, int di
         }
         return std::nullopt;
     }
-    const int pile = nextPile(dish, k.assemblyPlate.dish);
+    const int pile = nextPile(k, dish, k.assemblyPlate.dish);
     return pile == kNone ? std::nullopt : tapAt(k.piles[pile]);
 }
 
 std::optional<PlayerMove> GoodPolicy::progressBamboo(const KitchenView& k, int dish) const {
-    const int baskets = dish - GameFoodMenuMoveCom::kFirstBambooDish + 1;
+    const int baskets = countOf(dish, DishCatalogue::FoodBasket);
     if (k.bambooPlate.count >= baskets)
         return std::nullopt;
     if (k.steamer.count > 0)
@@ -259,11 +234,11 @@ std::optional<PlayerMove> GoodPolicy::progressDrinks(const KitchenView& k, int d
             return tapAt(k.cupRack);
         return k.drinksMachine.state == CookState::Idle ? tapAt(k.drinksMachine) : std::nullopt;
     }
-    if ((dish == 12 || dish == 14) && !k.mangoOnPlate) {
+    if (countOf(dish, DishCatalogue::FoodMango) > 0 && !k.mangoOnPlate) {
         if (k.mangoBoard.count > 0 || k.mangoBoard.state == CookState::Idle)
             return tapAt(k.mangoBoard);
     }
-    if ((dish == 13 || dish == 14) && !k.iceOnPlate) {
+    if (countOf(dish, DishCatalogue::FoodIce) > 0 && !k.iceOnPlate) {
         if (k.iceBox.count > 0)
             return tapAt(k.iceBox);
         if (k.iceMachine.state == CookState::Idle)
@@ -288,7 +263,7 @@ std::optional<PlayerMove> GoodPolicy::clearUnwanted(const FloorView& view,
     const KitchenView& k = view.kitchen;
     const int taps = view.trashTaps;
     if (k.bambooPlate.count > 0 && !anyWanted(wanted, 2, [&](int d) {
-            return d - GameFoodMenuMoveCom::kFirstBambooDish + 1 >= k.bambooPlate.count;
+            return countOf(d, DishCatalogue::FoodBasket) >= k.bambooPlate.count;
         }))
         return tapAt(k.bambooPlate, taps);
     if (k.cupOnPlate && !anyWanted(wanted, 3, [&](int d) { return drinksPlateFits(k, d); }))

@@ -50,11 +50,6 @@ const TopLayers& topLayers() {
     return seen.layers;
 }
 
-Vec2 centreOnScreen(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 // A choice that plays a video carries the video icon.
 bool playsVideo(const ui::Button& choice) {
     for (const Node* child : choice.getChildren())
@@ -101,7 +96,7 @@ void ScriptedPlayer::onHome(SceneLoadingData& home) {
     if (startedAt_ == showing || !home.startButton() || !home.startButton()->isVisible())
         return;
     startedAt_ = showing;
-    tap(centreOnScreen(home.startButton()));
+    tap(home.startButton()->getWorldCenter());
 }
 
 // A person reads each line, taps on, and picks an ending (see StoryEnding).
@@ -118,9 +113,9 @@ void ScriptedPlayer::onStory(ScenePlot& story) {
         if (button && button->isVisible() && button->isEnabled() && !playsVideo(*button))
             choices.push_back(button);
     if (!choices.empty())
-        tap(centreOnScreen(pickEnding(story, choices)));
+        tap(pickEnding(story, choices)->getWorldCenter());
     else if (story.ChatNode)
-        tap(centreOnScreen(story.ChatNode));
+        tap(story.ChatNode->getWorldCenter());
 }
 
 ui::Button* ScriptedPlayer::pickEnding(const ScenePlot& story, const std::vector<ui::Button*>& choices) {

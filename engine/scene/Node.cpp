@@ -288,6 +288,10 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
 }
 
+Vec2 Node::getWorldCenter() const {
+    return convertToWorldSpace({contentSize_.width / 2, contentSize_.height / 2});
+}
+
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
 }

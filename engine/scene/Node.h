@@ -135,6 +135,8 @@ public:
     // The same, with node coordinates measured from the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    // The centre of the content in world space: where a finger taps the node on screen.
+    Vec2 getWorldCenter() const;
     // A touch's location in this node's space (from its anchor point for the AR form).
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;

@@ -12,15 +12,21 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kNoId = -1;
 
 // Table layout: foods and appliances own nine rows each (one per level 1..9), decorations ten
-// (levels 0..9), after the header row.
+// (levels 0..9), after the header row. Column 0 names the item, column 1 the row's level.
 constexpr int kRowsPerItem = 9;
 constexpr int kRowsPerDecor = 10;
+constexpr int kNameColumn = 0;
+constexpr int kLevelColumn = 1;
 constexpr int kUpCostColumn = 2;
 constexpr int kFoodPriceColumn = 3;
 constexpr int kFoodOpenDayColumn = 4;
@@ -46,10 +52,79 @@ int cellInt(const CSVFile& table, int row, int col) {
     return std::atoi(table.getData(row, col));
 }
 
+struct TableShape {
+    int items;
+    int rowsPerItem;
+    int firstLevel;
+};
+
+constexpr TableShape kFoodShape{kFoodCount, kRowsPerItem, 1};
+constexpr TableShape kKitShape{kKitCount, kRowsPerItem, 1};
+constexpr TableShape kDecorShape{kDecorCount, kRowsPerDecor, 0};
+
+// A cell as the table's author wrote it: without the "\r" of a line that ended in "\r\n".
+std::string cellText(const CSVFile& table, int row, int col) {
+    std::string text = table.getData(row, col);
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// The readers find an item's level by its row number, so one row missing or too many would
+// shift every later row silently. Each row must hold the level expected there, each item's
+// rows one name, and a new item a name of its own. The first row that is not so, described
+// for the log; nothing when the table has its shape.
+std::optional<std::string> shapeFault(const CSVFile& table, const TableShape& shape) {
+    std::string itemName;
+    for (int item = 0; item < shape.items; ++item) {
+        for (int step = 0; step < shape.rowsPerItem; ++step) {
+            const int row = 1 + item * shape.rowsPerItem + step;
+            const int level = shape.firstLevel + step;
+            std::string expected = "level " + std::to_string(level) + " of item " + std::to_string(item);
+            if (step > 0)
+                expected += " (\"" + itemName + "\")";
+            const std::string where = "row " + std::to_string(row) + ": " + expected + " expected";
+            if (row >= table.getRowCount())
+                return where + ", the table ends";
+            const std::string name = cellText(table, row, kNameColumn);
+            const std::string levelText = cellText(table, row, kLevelColumn);
+            const std::string found = ", found \"" + name + "," + levelText + "\"";
+            if (levelText != std::to_string(level) || (step > 0 && name != itemName))
+                return where + found;
+            if (step == 0 && item > 0 && name == itemName)
+                return where + found + ", the name of item " + std::to_string(item - 1);
+            itemName = name;
+        }
+    }
+    return std::nullopt;
+}
+
+// A table that cannot be read gives an empty table: every cell reads as 0.
+bool readTable(CSVFile& table, const char* path) {
+    if (table.openFile(path))
+        return true;
+    engine::logWarning("game data: cannot read %s", path);
+    return false;
+}
+
 CSVFile openTable(const char* path) {
     CSVFile table;
-    if (!table.openFile(path))
-        engine::logWarning("game data: cannot read %s", path);
+    readTable(table, path);
+    return table;
+}
+
+// An upgrade table whose rows are not where its readers look is refused like an unreadable one.
+CSVFile openUpgradeTable(const char* path, const TableShape& shape) {
+    CSVFile table;
+    if (!readTable(table, path))
+        return table;
+    if (auto fault = shapeFault(table, shape)) {
+        engine::logError("game data: %s %s; the table is refused", path, fault->c_str());
+        return CSVFile();
+    }
+    const int extra = table.getRowCount() - 1 - shape.items * shape.rowsPerItem;
+    if (extra > 0)
+        engine::logWarning("game data: %s: %d rows after the last item are not read", path, extra);
     return table;
 }
 
@@ -87,6 +162,16 @@ int readLevel(const char* key, int defaultValue, int id) {
     return GameControl::GetIntDataInfoValue(key, defaultValue, kSceneId, id, kNoId);
 }
 
+// Days count from 1 up to the largest int the store keeps.
+constexpr int kLastDay = std::numeric_limits<int>::max();
+
+int firstDayAtLeast(int savedDay) {
+    if (savedDay >= SaveKeys::kDefaultDayNum)
+        return savedDay;
+    engine::logWarning("game data: the saved day %d is below day 1; the game starts at day 1", savedDay);
+    return SaveKeys::kDefaultDayNum;
+}
+
 NextDayScenes& nextDayScenes() {
     static NextDayScenes scenes;
     return scenes;
@@ -112,8 +197,8 @@ void GlobalDataSave::InitGameSceneInfoData() {
         GameControl::GetIntDataInfoValue(kGameMoneyValue, kDefaultMoney, kNoId, kNoId, kNoId);
     DataGoodsInfo.RestaurantLevel =
         GameControl::GetIntDataInfoValue(kGameSceneIdLevel, kDefaultRestaurantLevel, kSceneId, kNoId, kNoId);
-    DataStructGameScene.DayNum =
-        GameControl::GetIntDataInfoValue(kGameTimeDayInt, kDefaultDayNum, kNoId, kNoId, kNoId);
+    DataStructGameScene.DayNum = firstDayAtLeast(
+        GameControl::GetIntDataInfoValue(kGameTimeDayInt, kDefaultDayNum, kNoId, kNoId, kNoId));
     PublicDataBase.LanguageId =
         GameControl::GetIntDataInfoValue(kIntSettingLanguage, kDefaultLanguageId, kNoId, kNoId, kNoId);
 
@@ -145,7 +230,7 @@ void GlobalDataSave::InitGameSceneInfoData() {
 }
 
 void GlobalDataSave::UpDataFoodsInfoAll() {
-    CSVFile table = openTable(kFoodTable);
+    CSVFile table = openUpgradeTable(kFoodTable, kFoodShape);
     for (int i = 0; i < kFoodCount; ++i) {
         readFood(table, i);
         DataGoodsInfo.FoodsOpenDay[i] = cellInt(table, itemRow(i, 1), kFoodOpenDayColumn);
@@ -154,11 +239,11 @@ void GlobalDataSave::UpDataFoodsInfoAll() {
 
 void GlobalDataSave::UpDataFoodsInfo(int food) {
     if (validId(food, kFoodCount))
-        readFood(openTable(kFoodTable), food);
+        readFood(openUpgradeTable(kFoodTable, kFoodShape), food);
 }
 
 void GlobalDataSave::UpDataKitchenInfoAll() {
-    CSVFile table = openTable(kKitchenTable);
+    CSVFile table = openUpgradeTable(kKitchenTable, kKitShape);
     for (int i = 0; i < kKitCount; ++i) {
         readKit(table, i);
         DataGoodsInfo.KitsInfo[i].KitsOpenDay = cellInt(table, itemRow(i, 1), kKitOpenDayColumn);
@@ -167,18 +252,18 @@ void GlobalDataSave::UpDataKitchenInfoAll() {
 
 void GlobalDataSave::UpDataKitchenInfo(int kit) {
     if (validId(kit, kKitCount))
-        readKit(openTable(kKitchenTable), kit);
+        readKit(openUpgradeTable(kKitchenTable, kKitShape), kit);
 }
 
 void GlobalDataSave::UpDataDecorateInfoAll() {
-    CSVFile table = openTable(kDecorateTable);
+    CSVFile table = openUpgradeTable(kDecorateTable, kDecorShape);
     for (int i = 0; i < kDecorCount; ++i)
         readDecor(table, i);
 }
 
 void GlobalDataSave::UpDataDecorateInfo(int decor) {
     if (validId(decor, kDecorCount))
-        readDecor(openTable(kDecorateTable), decor);
+        readDecor(openUpgradeTable(kDecorateTable, kDecorShape), decor);
 }
 
 void GlobalDataSave::UpDataGoodsTexture(int kind, int id) {
@@ -275,7 +360,11 @@ void GlobalDataSave::UpDataGameMoneyValue() {
 }
 
 void GlobalDataSave::NewDayTimeDataUp() {
-    ++DataStructGameScene.DayNum;
+    int& day = DataStructGameScene.DayNum;
+    if (day < kLastDay)
+        ++day;
+    else
+        engine::logWarning("game data: day %d is the last day the store keeps; the day stays there", day);
     GameControl::SetIntDataInfoValue(SaveKeys::kGameTimeDayInt, DataStructGameScene.DayNum, kNoId, kNoId,
                                      kNoId);
     UpDataGoodsOpen();

@@ -1,8 +1,10 @@
 #include "floor/PeopleNeedFood.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
+#include "floor/FloatingMoney.h"
 #include "floor/PeopleClass.h"
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
@@ -31,11 +33,7 @@ constexpr float kBarRefillSeconds = 0.3f;
 // A line becomes servable once every line has started to pop in, plus this.
 constexpr float kAcceptAfterLastPop = 0.25f;
 
-constexpr const char* kLossFont = "Fonts_Sea";
 constexpr int kLossFontSize = 38;
-constexpr Color4B kLossColour{255, 234, 190, 255};
-constexpr Color4B kLossOutline{213, 31, 10, 255};
-constexpr int kLossOutlineWidth = 2;
 
 } // namespace
 
@@ -153,7 +151,7 @@ Vec2 PeopleNeedFood::Vec2NeedFoodShort(int dish) {
         status->ComboFoodTextShow(position);
     }
     if (dish >= 0 && dish < kDishArraySize)
-        OrderMoney += DataStructGameScene.DishPrice[dish];
+        OrderMoney = MoneySum::AddTotal(OrderMoney, DataStructGameScene.DishPrice[dish]);
     if (NeedMenu->FoodNum > 0) {
         runAction(Sequence::create(DelayTime::create(kServeSettleDelay),
                                    CallFunc::create([this] { GivePatienceBack(); })));
@@ -195,8 +193,9 @@ void PeopleNeedFood::PeopleLeaveFunc() {
     const Vec2 bubble(world.x + (SceneGame::kFloorWidth - VisibleSize.width) * 0.5f, world.y);
     const int loss = NeedMenu ? NeedMenu->DockFoodsMoney() : 0;
     if (loss > 0) {
-        DataStructGameScene.DayLeaveLoss -= loss;
-        SceneGoodsInfoData.MoneyValue = std::max(0, SceneGoodsInfoData.MoneyValue - loss);
+        DataStructGameScene.DayLeaveLoss =
+            MoneySum::AddTotal(DataStructGameScene.DayLeaveLoss, -int64_t{loss});
+        SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{loss});
         ShowLossText(loss);
         if (Game->StatusBar)
             Game->StatusBar->UpDataMoneyNum();
@@ -208,11 +207,6 @@ void PeopleNeedFood::PeopleLeaveFunc() {
 }
 
 void PeopleNeedFood::ShowLossText(int loss) {
-    Label* text = GameControl::GetNumLabel("-" + std::to_string(loss), kLossFont, kLossFontSize, kLossColour,
-                                           kLossOutline, kLossOutlineWidth);
-    if (!text)
-        return;
-    text->setPosition(BubblePosition(Place));
-    Game->FloorLayer->addChild(text, SceneGame::kLossTextZOrder);
-    GameControl::LabelMoveHintTextVanish(text);
+    FloatingMoney::ShowLoss(Game->FloorLayer, SceneGame::kLossTextZOrder, BubblePosition(Place), loss,
+                            kLossFontSize);
 }

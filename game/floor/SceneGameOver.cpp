@@ -3,6 +3,7 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
+#include "data/MoneySum.h"
 #include "data/StoryProgress.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
@@ -149,7 +150,7 @@ void SceneGameOver::GameCloseValue() {
     int total = 0;
     for (int row = 0; row < kRowCount - 1; ++row) {
         CreateMoneyRow(row, values[row]);
-        total += values[row];
+        total = MoneySum::AddTotal(total, values[row]);
     }
     CreateMoneyRow(kRowCount - 1, total);
 
@@ -252,6 +253,6 @@ void SceneGameOver::AdsSucceedDoubleMoney() {
         GameControl::CreateSpriteWith(kDoubleStamp, OverPanel, kStampZOrder, kStampPosition, 1, kCentre);
     stamp->setRotation(kStampRotation);
     McAnimation::DaySignRunAct(stamp);
-    SceneGoodsInfoData.MoneyValue += DoubleMoney;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, DoubleMoney);
     UpPanel->UpStateBarMoney();
 }

@@ -1,9 +1,11 @@
 #include "floor/SceneGameStatus.h"
 
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
+#include "floor/FloatingMoney.h"
 #include "floor/SceneGame.h"
 #include "host/GameControlHost.h"
 #include "kitchen/FrameName.h"
@@ -101,10 +103,7 @@ constexpr float kComboTextFadeOut = 1.0833334f;
 constexpr float kComboTextFloatSeconds = 1.25f;
 constexpr Vec2 kComboTextFloat{0, 25};
 
-constexpr const char* kHintFont = "Fonts_Sea";
-constexpr int kBonusFontSize = 30;
-constexpr Color4B kBonusColour{255, 234, 190, 255};
-constexpr Color4B kBonusOutline{160, 75, 2, 255};
+constexpr FloatingMoney::Style kBonusStyle{30, {255, 234, 190, 255}, {160, 75, 2, 255}};
 constexpr Vec2 kBonusPosition{75, 35};
 constexpr int kBonusZOrder = 20;
 
@@ -118,9 +117,7 @@ constexpr float kMoveScale = 0.7f;
 constexpr float kPopSpeed = 2;
 constexpr float kLandFadeSeconds = 0.5f;
 constexpr float kLandRemoveSeconds = 0.6f;
-constexpr int kAmountFontSize = 26;
-constexpr Color4B kAmountColour{144, 255, 40, 255};
-constexpr Color4B kAmountOutline{50, 98, 0, 255};
+constexpr FloatingMoney::Style kAmountStyle{26, {144, 255, 40, 255}, {50, 98, 0, 255}};
 constexpr Vec2 kAmountShift{150, -90};
 constexpr int kAmountZOrder = 3;
 constexpr int kCoinParticleZOrder = -1;
@@ -128,19 +125,6 @@ constexpr Vec2 kParticleTarget{950, 684};
 constexpr Vec2 kMoveNodeTarget{947, 686};
 constexpr float kFlightEaseRate = 0.7f;
 constexpr float kParticleLinger = 0.5f;
-
-// A "+n" text that rises and vanishes.
-void floatAmount(Node* parent, int z, const Vec2& position, int amount, int fontSize, const Color4B& colour,
-                 const Color4B& outline) {
-    std::string shown = "+";
-    shown += std::to_string(amount); // appended: joining onto the literal trips -Wrestrict in release builds
-    Label* text = GameControl::GetNumLabel(shown, kHintFont, fontSize, colour, outline, kOutlineWidth);
-    if (!text)
-        return;
-    text->setPosition(position);
-    parent->addChild(text, z);
-    GameControl::LabelMoveHintTextVanish(text);
-}
 
 // Opacity does not cascade: a studio node fades with every node of its subtree.
 void fadeOutSubtree(Node* node, float seconds) {
@@ -330,13 +314,13 @@ void SceneGameStatus::AnimateComboText(Label* text, const Vec2& position) {
 }
 
 void SceneGameStatus::PayComboBonus(int bonus) {
-    floatAmount(BarSprite, kBonusZOrder, kBonusPosition, bonus, kBonusFontSize, kBonusColour, kBonusOutline);
+    FloatingMoney::Show(BarSprite, kBonusZOrder, kBonusPosition, bonus, true, kBonusStyle);
     AddMoney(bonus);
 }
 
 void SceneGameStatus::AddMoney(int amount) {
-    SceneGoodsInfoData.MoneyValue += amount;
-    DataStructGameScene.DayIncome += amount;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, amount);
+    DataStructGameScene.DayIncome = MoneySum::AddTotal(DataStructGameScene.DayIncome, amount);
     UpDataMoneyNum();
 }
 
@@ -373,8 +357,7 @@ void SceneGameStatus::LandCoins(Node* landNode, int amount, const Vec2& position
     McAudio::playEffect(McAudio::kMoneyMove);
     fadeOutSubtree(landNode, kLandFadeSeconds);
     landNode->runAction(Sequence::create(DelayTime::create(kLandRemoveSeconds), RemoveSelf::create()));
-    floatAmount(this, kAmountZOrder, position + kAmountShift, amount, kAmountFontSize, kAmountColour,
-                kAmountOutline);
+    FloatingMoney::Show(this, kAmountZOrder, position + kAmountShift, amount, true, kAmountStyle);
     Node* pop = GameControl::ReturnStudioNode(kMoneyPopNode, start + Vec2(kPopShiftX, 0));
     if (pop) {
         addChild(pop, kCoinNodeZOrder);

@@ -10,6 +10,7 @@
 // 0.2 s after the host reports success, if that screen is still shown.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class AdAndAnalysis {
@@ -40,6 +41,11 @@ public:
     static constexpr float kVideoFailShieldDelay = 0.2f;
     // The wait between a video's success and its reward.
     static constexpr float kVideoRewardDelay = 0.2f;
+    // The largest save text an import takes. The game's own save is under 4 KB; this leaves
+    // room for sixteen times that (entries of other kinds the host's copy may carry) while a
+    // store of that size still writes in about a millisecond. A larger text is no save of this
+    // game, and taking it would slow every later write and start.
+    static constexpr size_t kSaveImportLimitBytes = 64 * 1024;
     // The code the home screen reports each time it is built.
     static constexpr int kHomeAnalyticsCode = 3;
 
@@ -66,5 +72,10 @@ public:
 
     // The cloud copy of the save.
     static std::string SaveDataLocation();
+    // Imports the integer and boolean entries of a save text into the store, in one durable
+    // write. Left out, each with a log line and all named in a last one: an entry of a key the
+    // game owns that has another type or lies outside the key's range (SaveKeyRules), and what
+    // the store owes this device for purchases. A text beyond kSaveImportLimitBytes is refused
+    // whole, with a message, before anything changes.
     static void DownSaveData(const char* text);
 };

@@ -28,6 +28,7 @@ void runVideoReward(int type) {
 
 void AdAndAnalysis::SucceedAdsVideoAward() {
     GameControl::TimeGetNowTimeDiffTimeSec(SaveKeys::kGameTimeVideoWaitTime);
+    GameControl::AdsVedioAnswered();
     GameControl::PayRemoveChildLayerIng(kVideoSuccessShieldDelay);
     engine::Node* scene = GameControl::GetNowGetRunningScene(-1);
     if (!scene)
@@ -40,5 +41,8 @@ void AdAndAnalysis::SucceedAdsVideoAward() {
 void AdAndAnalysis::FailAdsVideoAward() {
     GameControl::TimeGetNowTimeDiffTimeSec(SaveKeys::kGameTimeVideoWaitTime);
     engine::log("----------- FailAdsVideoAward");
+    GameControl::AdsVedioAnswered();
     GameControl::PayRemoveChildLayerIng(kVideoFailShieldDelay);
+    // Not a word before: the choice simply came back, and the player did not know why.
+    GameControl::AdsVedioFailTextNode();
 }

@@ -8,14 +8,18 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "ui/GameControlLabels.h"
+#include "ui/GameControlSprites.h"
 #include "ui/GameControlText.h"
 #include "ui/McAudio.h"
+
+#include <algorithm>
 
 using namespace engine;
 
 namespace {
 constexpr const char* kMainTable = "SelvaGame";
 constexpr const char* kVideoWaitKey = "Ads_WaitFail_Info_Language_%d";
+constexpr const char* kVideoFailKey = "Ads_VideoFail_Info_Language_%d";
 constexpr const char* kVideoUpperLimitKey = "Pay_Ads_UpperLimit_Language_%d";
 constexpr const char* kNeedMoneyKey = "Need_More_Money_Lang_%d";
 constexpr const char* kNeedDecorationKey = "Need_More_Decorate_Lang_%d";
@@ -30,6 +34,15 @@ const Color4B kHintColour(255, 247, 247, 255);
 const Color4B kHintOutline(101, 56, 3, 255);
 constexpr int kHintOutlineWidth = 2;
 
+Vec2 screenCentre() {
+    Size visible = Director::getInstance()->getVisibleSize();
+    return Vec2(visible.width / 2, visible.height / 2);
+}
+
+// The dark band behind a video hint, so that its light letters read on a bright screen too.
+constexpr const char* kHintBandFrame = "PublicRes/Hint_Band.png";
+constexpr Size kHintBandPadding{48, 18};
+
 // Places a hint on the running scene and lets it float away.
 void showHint(Label* label, const Vec2& position, const Color4B& colour) {
     Node* scene = GameControl::GetNowGetRunningScene(-1);
@@ -40,15 +53,28 @@ void showHint(Label* label, const Vec2& position, const Color4B& colour) {
     GameControl::LabelMoveHintTextVanish(label);
 }
 
-Vec2 screenCentre() {
-    Size visible = Director::getInstance()->getVisibleSize();
-    return Vec2(visible.width / 2, visible.height / 2);
+// A video hint: on its band, which rises and fades with it.
+void showBandedHint(Label* label) {
+    if (!label)
+        return;
+    const Size text = label->getContentSize();
+    Sprite* band = GameControl::CreateSpriteWith(
+        kHintBandFrame, label, -1, Vec2(text.width / 2, text.height / 2), 1.0f, Vec2(0.5f, 0.5f));
+    const Size size = band->getContentSize();
+    band->setScale((text.width + kHintBandPadding.width) / std::max(size.width, 1.0f),
+                   (text.height + kHintBandPadding.height) / std::max(size.height, 1.0f));
+    label->setCascadeOpacityEnabled(true);
+    showHint(label, screenCentre(), kVideoWaitColour);
 }
+
 } // namespace
 
 void GameControl::AdsVedioWaitTextNode(int seconds) {
-    showHint(GetLabelUtilsNameNum(kMainTable, kVideoWaitFontSize, kVideoWaitKey, seconds, -1), screenCentre(),
-             kVideoWaitColour);
+    showBandedHint(GetLabelUtilsNameNum(kMainTable, kVideoWaitFontSize, kVideoWaitKey, seconds, -1));
+}
+
+void GameControl::AdsVedioFailTextNode() {
+    showBandedHint(GetLabelUtilsNameNoXml(kVideoWaitFontSize, kVideoFailKey, -1, -1, -1));
 }
 
 void GameControl::AdsVedioUpperLimitDay() {

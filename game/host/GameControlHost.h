@@ -19,10 +19,15 @@ void IapPayAddParentGoodsId(engine::Node* shop, int pack);
 // outside the three money packs or an unknown way asks nothing and owes nothing.
 void PayGameGoodsId(int pack, int way);
 
-// The wait shield of a rewarded video, removed after kVideoShieldSeconds at the latest.
+// The wait shield of a rewarded video. Without an answer it goes after kVideoShieldSeconds and
+// the player is told that no video came (AdsVedioFailTextNode).
 void AdsVedioCreateShieldLayer();
+// An answer of the host came: the shield no longer waits to say that none came.
+void AdsVedioAnswered();
 // The hint of a refused video: wait this many seconds.
 void AdsVedioWaitTextNode(int seconds);
+// The hint of a video that failed or never came.
+void AdsVedioFailTextNode();
 // The hint of a refused video: today's videos are used up.
 void AdsVedioUpperLimitDay();
 // The hint when the player cannot pay: money (true) or decorations (false).

@@ -2,12 +2,18 @@
 #include "host/GameControlHost.h"
 
 #include "data/GameControl.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/action/Sequence.h"
 #include "host/AdAndAnalysis.h"
 #include "host/PurchaseQueue.h"
 #include "ui/McAudio.h"
 #include "ui/PayShieldLayer.h"
 
 namespace {
+// The action of a video's wait shield that gives up on the host.
+constexpr int kVideoTimeoutAction = 4041;
+
 // A new wait shield on the running scene, gone after `seconds` at the latest.
 void showWaitShield(float seconds) {
     engine::Node* scene = GameControl::GetNowGetRunningScene(-1);
@@ -39,5 +45,22 @@ void GameControl::PayGameGoodsId(int pack, int way) {
 }
 
 void GameControl::AdsVedioCreateShieldLayer() {
-    showWaitShield(kVideoShieldSeconds);
+    engine::Node* scene = GameControl::GetNowGetRunningScene(-1);
+    if (!scene)
+        return;
+    PayShieldLayer* shield = PayShieldLayer::create();
+    if (!shield)
+        return;
+    scene->addChild(shield, PayShieldLayer::kShieldZOrder, GameControl::kPayShieldTag);
+    // The timeout lives on the shield: an answer that removes the shield, or stops it, cancels it.
+    auto* timeout = engine::Sequence::create(
+        engine::DelayTime::create(kVideoShieldSeconds),
+        engine::CallFunc::create([] { GameControl::AdsVedioFailTextNode(); }), engine::RemoveSelf::create());
+    timeout->setTag(kVideoTimeoutAction);
+    shield->runAction(timeout);
+}
+
+void GameControl::AdsVedioAnswered() {
+    if (engine::Node* shield = GameControl::GetNowGetRunningScene(GameControl::kPayShieldTag))
+        shield->stopActionByTag(kVideoTimeoutAction);
 }

@@ -2,27 +2,20 @@
 // (PurchaseQueue), so a success pays the pack it names once per request asked for, however often
 // and whenever it is reported; a success for nothing owed pays nothing.
 #include "host/AdAndAnalysis.h"
-#include "host/PurchaseQueue.h"
 
 #include "data/GameControl.h"
 #include "data/LiveScreens.h"
+#include "data/MoneySum.h"
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "host/PurchaseQueue.h"
 #include "progression/GoodsUpLayer.h"
 #include "progression/ScenePlot.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace {
-// Money never wraps past the largest int.
-int addMoney(int money, int amount) {
-    return static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(money) + amount));
-}
-
 // One owed payout of the pack, if there is one: taken from what is owed and its money added
 // both in the store and in the money the running screens hold, so a later save of that money
 // keeps the credit. False when nothing of the pack is owed.
@@ -34,8 +27,8 @@ bool payOutPack(int pack) {
         return false;
     const int amount = PublicDataBase.ShopPackMoney[pack];
     store.setIntegerForKey(SaveKeys::kGameMoneyValue,
-                           addMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));
-    SceneGoodsInfoData.MoneyValue = addMoney(SceneGoodsInfoData.MoneyValue, amount);
+                           MoneySum::AddMoney(store.getIntegerForKey(SaveKeys::kGameMoneyValue, 0), amount));
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, amount);
     return true;
 }
 

@@ -40,7 +40,7 @@ constexpr float kMaxScale = 1.0f, kMinScale = 0.4f, kScaleStep = 0.02f;
 
 // The kitchen appliances that make an order kind's dishes: the badge's picture, and for gruel
 // the stove it cooks on, smaller. -1: none.
-constexpr int kStationAppliances[GameFoodMenuMoveCom::kOrderKindCount][2] = {
+constexpr int kStationAppliances[DishCatalogue::kKindCount][2] = {
     {0, -1}, {1, 2}, {3, -1}, {4, -1}, {7, -1}};
 
 float partsWidth(size_t parts) {
@@ -130,7 +130,7 @@ void addTile(Node* page, const FoodsMenuCard::TilePlace& place) {
         picture->setName(FoodsMenuCard::kDishPictureName);
         tile->addChild(picture, 1);
     }
-    const std::vector<int>& parts = DishCatalogue::Components(place.dish);
+    const std::span<const int> parts = DishCatalogue::Components(place.dish);
     const float stride = kPartSize + kJoinSize + 2 * kJoinGap;
     float x = (place.size.width - partsWidth(parts.size())) / 2 + kPartSize / 2;
     for (size_t i = 0; i < parts.size(); ++i, x += stride) {
@@ -175,7 +175,7 @@ void addRule(Node* page, float y, float width) {
 
 std::vector<FoodsMenuCard::Station> FoodsMenuCard::TodaysStations() {
     std::vector<Station> stations;
-    for (int kind = 0; kind < GameFoodMenuMoveCom::kOrderKindCount; ++kind) {
+    for (int kind = 0; kind < DishCatalogue::kKindCount; ++kind) {
         Station station{kind, {}};
         for (int i = 0; i < SceneGoodsInfoData.NeedMenuIdNum[kind] && i < kMenuListSize; ++i)
             station.dishes.push_back(SceneGoodsInfoData.NeedMenuId[kind][i]);

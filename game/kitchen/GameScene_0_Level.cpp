@@ -7,6 +7,7 @@
 #include "kitchen/FrameName.h"
 #include "kitchen/KitchenInput.h"
 #include "kitchen/KitchenPictures.h"
+#include "kitchen/KitchenPlaces.h"
 #include "ui/GameControlSprites.h"
 #include "ui/GameControlStudio.h"
 #include "ui/GameControlTouch.h"
@@ -25,10 +26,11 @@ const Vec2 kCorner{0, 0};
 const Size kNoOffset{0, 0};
 
 // Foods that decide which stations exist.
-constexpr int kFoodRice = 0, kFoodGruel = 4, kFoodBamboo = 8, kFoodDrink = 9, kFoodMango = 10, kFoodIce = 11,
-              kFoodDessert0 = 12;
-// The food of each topping pile.
-constexpr std::array<int, 6> kPileFood{1, 2, 3, 5, 6, 7};
+using namespace DishCatalogue;
+constexpr int kFoodRice = FoodRice, kFoodGruel = FoodGruelBase, kFoodBamboo = FoodBasket,
+              kFoodDrink = FoodDrink, kFoodMango = FoodMango, kFoodIce = FoodIce,
+              kFoodDessert0 = FoodDessert0;
+constexpr const auto& kPileFood = GameScene_0_Level::kPileFood;
 
 constexpr int kFixtureZOrder = 2;
 constexpr int kStoveTopZOrder = 25;
@@ -358,26 +360,12 @@ void GameScene_0_Level::HideRefill(int sign) {
 }
 
 int GameScene_0_Level::ClickNeedPeoplKind(RiceTableType type, const Vec2& point, int index) const {
-    switch (type) {
-    case TableAssemblyPlate:
-        return PlateHoldsRice && GameControl::BoolRectTouch(AssemblyPlate.MainTouch, point)
-                   ? AssemblyPlate.Dish
-                   : -1;
-    case TableStove:
-        if (index < 0 || index >= StoveSlots || Stove.ItemState[index] != CookState::Finished)
-            return -1;
-        return GameControl::BoolRectTouch(Stove.ItemTouch[index], point) ? Stove.ItemDish[index] : -1;
-    case TableBambooPlate:
-        return GameControl::BoolRectTouch(BambooPlate.MainTouch, point) ? BambooPlate.Dish : -1;
-    case TableDrinksPlate:
-        return GameControl::BoolRectTouch(DrinksPlate.MainTouch, point) ? DrinksPlate.Dish : -1;
-    case TableDessertPlate:
-        return GameControl::BoolRectTouch(DessertPlate.MainTouch, point) ? DessertPlate.Dish : -1;
-    case TableDishShelf:
-        if (index < 0 || index >= ShelfPlaces)
-            return -1;
-        return GameControl::BoolRectTouch(DishShelf.ItemTouch[index], point) ? DishShelf.ItemDish[index] : -1;
-    default:
+    const KitchenPlaces::FoodPlace* place = KitchenPlaces::OfType(type);
+    if (!place || !place->dish)
         return -1;
-    }
+    if (place->indexed && (index < 0 || index >= place->places(*this)))
+        return -1;
+    if (!GameControl::BoolRectTouch(KitchenPlaces::Rect(*this, *place, place->indexed ? index : 0), point))
+        return -1;
+    return place->dish(*this, index);
 }

@@ -6,17 +6,26 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameSceneCommon.h"
 #include "kitchen/KitchenLayout.h"
 #include "ui/DataScene_0_Rice.h"
 
+#include <array>
+
 class GameScene_0_Level : public DataScene_0_Rice, public GameSceneCommon {
+    friend struct KitchenPlaces; // its rows empty, charge and refill the places they describe
+
 public:
     static constexpr int kPressTargets = 29;
     static constexpr int kPileCount = 6;
     static constexpr int kShelfPlaces = 3;
     static constexpr int kStoveSlots = 3;
     static constexpr int kDessertKinds = 3;
+    // The food on each topping pile.
+    static constexpr std::array<int, kPileCount> kPileFood{
+        DishCatalogue::FoodPineapple, DishCatalogue::FoodRadish, DishCatalogue::FoodPepper,
+        DishCatalogue::FoodCrab,      DishCatalogue::FoodSquid,  DishCatalogue::FoodScallop};
 
     // Appliance ids (the rows of the bar holders).
     enum Appliance {
@@ -108,6 +117,12 @@ public:
     void TrashDeleteGoods(int type, int index);
     // The loss a throw at the place would charge.
     int TrashLoss(int type, int index) const;
+    // Emptying a place after a serve or a throw.
+    void EmptyStoveSlot(int slot);
+    void EmptyBambooPlate();
+    void EmptyDrinksPlate();
+    void EmptyDessertPlate();
+    void EmptyShelfPlace(int place);
 
     // The stations, read by the touch routing, serving and tests.
     GoodsInfoStruct RiceCooker, DishShelf, GruelPot, Stove, Piles, AssemblyPlate;
@@ -160,18 +175,6 @@ private:
     bool DessertVesselOpen(int kind) const;
     bool AnyOpenDessertVesselEmpty() const;
 
-    // Serving and trash.
-    engine::Sprite* FlyingDishCopy(int source, int index, engine::Vec2& from) const;
-    void EmptyServedSource(int source, int index);
-    void EmptyStoveSlot(int slot);
-    void EmptyBambooPlate();
-    void EmptyDrinksPlate();
-    void EmptyDessertPlate();
-    void EmptyShelfPlace(int place);
-    bool TrashStoveSlots(const engine::Vec2& point);
-    bool TrashBambooOven(const engine::Vec2& point);
-    bool TrashPlates(const engine::Vec2& point);
-    bool TrashShelfPlaces(const engine::Vec2& point);
 
     int StoveSlots = 0;
     int ShelfPlaces = 1;

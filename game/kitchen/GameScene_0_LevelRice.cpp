@@ -4,6 +4,7 @@
 
 #include "data/GameRecords.h"
 #include "engine/action/Actions.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/FrameName.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 #include "kitchen/KitchenInput.h"
@@ -27,104 +28,41 @@ constexpr int kToppingActZOrder = 35;
 constexpr float kToppingActLifetime = 1;
 constexpr int kRimZOrder = 10;
 constexpr int kCookedToppingZOrder = 8;
-constexpr int kFirstGruelDish = 4;
 constexpr int kShelfDishZOrder = 17;
 constexpr float kShelfDishScale = 0.9f;
-constexpr int kLastGruelDish = 7;
 
-// One row of the topping rules: which pile turns which dish into which, and what it shows.
+// What a pile's topping shows on the bowl or pot on the assembly plate, and the animation that
+// plays over it. Which dish the topping makes is the catalogue's.
 struct Topping {
     bool rice;
     int pile;
-    int needed;
-    int dish;
     int layer;     // the bowl's or pot's layer that shows the topping
     bool replaces; // the rice layer itself changes
     const char* frame;
     Vec2 pos;
     int z;
-    const char* act; // the animation that plays over the plate
+    const char* act;
 };
-#define FOODS "SceneGame/Scene_0_House/PileFoods/"
+#define GRUEL "SceneGame/Scene_0_House/PileFoods/Goods_Gruel/"
 #define ACTS "GameAction/GameSceneAct/"
-constexpr std::array<Topping, 8> kToppings{{
-    {true,
-     0,
-     -1,
-     0,
-     0,
-     true,
-     FOODS "Goods_Rice/RiceFoods_BoLuo.png",
-     {57.5f, 50.5f},
-     2,
+const std::array<Topping, 8> kToppings{{
+    {true, 0, 0, true, BowlToppingFrame(DishCatalogue::FoodPineapple), BowlLayerPos, 2,
      ACTS "Rice_Act_Boluo.csb"},
-    {true,
-     1,
-     0,
-     1,
-     2,
-     false,
-     FOODS "Goods_Rice/RiceFoods_LuoBo.png",
-     {57.5f, 50.5f},
-     3,
+    {true, 1, 2, false, BowlToppingFrame(DishCatalogue::FoodRadish), BowlLayerPos, 3,
      ACTS "Rice_Act_Luobo.csb"},
-    {true,
-     2,
-     1,
-     2,
-     3,
-     false,
-     FOODS "Goods_Rice/RiceFoods_QingJaio.png",
-     {57.5f, 50.5f},
-     4,
+    {true, 2, 3, false, BowlToppingFrame(DishCatalogue::FoodPepper), BowlLayerPos, 4,
      ACTS "Rice_Act_Qingjiao.csb"},
-    {true,
-     4,
-     1,
-     3,
-     4,
-     false,
-     FOODS "Goods_Rice/RiceFoods_YoYu.png",
-     {57.5f, 50.5f},
-     4,
+    {true, 4, 4, false, BowlToppingFrame(DishCatalogue::FoodSquid), BowlLayerPos, 4,
      ACTS "Rice_Act_Yoyu.csb"},
-    {false,
-     3,
-     -1,
-     4,
-     1,
-     false,
-     FOODS "Goods_Gruel/Pot_Foods_Px.png",
-     {64, 53},
-     8,
-     ACTS "Pot_Act_PangXie.csb"},
-    {false,
-     4,
-     4,
-     5,
-     2,
-     false,
-     FOODS "Goods_Gruel/Pot_Foods_Yy.png",
-     {63.5f, 65.5f},
-     5,
-     ACTS "Pot_Act_YoYu.csb"},
-    {false,
-     5,
-     5,
-     6,
-     3,
-     false,
-     FOODS "Goods_Gruel/Pot_Foods_Sb.png",
-     {103, 17},
-     12,
-     ACTS "Pot_Act_ShanBei.csb"},
-    {false, 1, 5, 7, 4, false, FOODS "Goods_Gruel/Pot_Foods_Lb.png", {29, 11}, 12, ACTS "Pot_Act_LuoBo.csb"},
+    {false, 3, 1, false, GRUEL "Pot_Foods_Px.png", {64, 53}, 8, ACTS "Pot_Act_PangXie.csb"},
+    {false, 4, 2, false, GRUEL "Pot_Foods_Yy.png", {63.5f, 65.5f}, 5, ACTS "Pot_Act_YoYu.csb"},
+    {false, 5, 3, false, GRUEL "Pot_Foods_Sb.png", {103, 17}, 12, ACTS "Pot_Act_ShanBei.csb"},
+    {false, 1, 4, false, GRUEL "Pot_Foods_Lb.png", {29, 11}, 12, ACTS "Pot_Act_LuoBo.csb"},
 }};
 #undef ACTS
-#undef FOODS
+#undef GRUEL
 
-// The food of each pile, and the pile of each food that can shake.
-constexpr std::array<int, 6> kPileFood{1, 2, 3, 5, 6, 7};
+constexpr const auto& kPileFood = GameScene_0_Level::kPileFood;
 
 const Topping* FindTopping(bool rice, int pile) {
     for (const Topping& t : kToppings)
@@ -228,13 +166,15 @@ void GameScene_0_Level::AssistFoodsClickFunc(int pile) {
     const Topping* topping = FindTopping(PlateHoldsRice, pile);
     if (!topping || AssemblyPlate.ItemFlag[pile])
         return;
-    if (AssemblyPlate.Dish != topping->needed) {
+    const DishCatalogue::Kind kind = PlateHoldsRice ? DishCatalogue::KindRice : DishCatalogue::KindGruel;
+    const int dish = DishCatalogue::ToppedDish(kind, AssemblyPlate.Dish, kPileFood[pile]);
+    if (dish == DishCatalogue::kNoDish) {
         FoodsPileShake(HintFood(PlateHoldsRice, AssemblyPlate.Dish));
         return;
     }
     PlayTableActNode(PlateHoldsRice, kPileFood[pile]);
     AssemblyPlate.ItemFlag[pile] = true;
-    AssemblyPlate.Dish = topping->dish;
+    AssemblyPlate.Dish = dish;
     if (topping->replaces)
         SetFramePicture(AssemblyPlate.ItemSprite[topping->layer], topping->frame);
     else
@@ -425,8 +365,9 @@ void GameScene_0_Level::GrueOvenCookingEnd(int slot, int dish) {
     if (pot) {
         pot->removeAllChildren();
         Frame(kServingPotRim, pot, kRimZOrder, PotLayerPos);
-        if (dish >= kFirstGruelDish && dish <= kLastGruelDish)
-            Frame(kCookedTopping[dish - kFirstGruelDish], pot, kCookedToppingZOrder, PotLayerPos);
+        const DishCatalogue::Dish* cooked = DishCatalogue::Find(dish);
+        if (cooked && cooked->kind == DishCatalogue::KindGruel)
+            Frame(CookedToppingFrame(cooked->toppings().back()), pot, kCookedToppingZOrder, PotLayerPos);
     }
     GameControl::StudioNodePlay(kPotCoverFile, Stove.ItemExtra[slot], "Vanish");
     Stove.ItemDish[slot] = dish;

@@ -21,11 +21,7 @@ using namespace KitchenPictures;
 namespace {
 
 const Vec2 kCentre{0.5f, 0.5f};
-constexpr int kFoodDrink = 9, kFoodDessert0 = 12;
-constexpr int kMaxOnPlate = 3;
-constexpr int kFirstBambooDish = 8;
-// Dishes of the drinks plate.
-constexpr int kDrinkOnly = 11, kDrinkMango = 12, kDrinkIce = 13, kDrinkMangoIce = 14;
+constexpr int kFoodDrink = DishCatalogue::FoodDrink, kFoodDessert0 = DishCatalogue::FoodDessert0;
 // Flags and layers of the drinks plate.
 constexpr int kHasCup = 0, kHasMango = 1, kHasIce = 2;
 constexpr int kLayerCupBase = 0, kLayerCupTop = 1, kLayerDrink = 2, kLayerMango = 3, kLayerIce = 4;
@@ -111,14 +107,14 @@ void GameScene_0_Level::BambooKitCookingEnd(CookSteType step) {
 
 void GameScene_0_Level::BambooVesselClickFunc() {
     GameControl::SetGoodsColourGray(BambooSteamer.MainSprite, true);
-    if (BambooSteamer.Count <= 0 || BambooPlate.Count >= kMaxOnPlate)
+    if (BambooSteamer.Count <= 0 || BambooPlate.Count >= DishCatalogue::kMaxBaskets)
         return;
     McAudio::playEffect(McAudio::kClickFood);
     BambooSteamer.Count -= 1;
     HidePicture(BambooSteamer.ItemSprite[BambooSteamer.Count]);
     const int c = BambooPlate.Count;
     BambooPlate.Count = c + 1;
-    BambooPlate.Dish = c + kFirstBambooDish;
+    BambooPlate.Dish = DishCatalogue::BambooDish(c + 1);
     for (int j = 0; j <= c; ++j) {
         if (!BambooPlate.ItemSprite[j])
             continue;
@@ -178,7 +174,7 @@ void GameScene_0_Level::DrinksKitVesselClick() {
     DrinksPlate.ItemSprite[kLayerDrink] =
         Frame(FrameName(kCupDrink, KitchenInput::FoodTier(kFoodDrink)), plate, 3, DrinksLayerPos);
     SettleDrinksPlate();
-    DrinksPlate.Dish = kDrinkOnly;
+    DrinksPlate.Dish = DishCatalogue::DrinkDish(false, false);
     if (CupRack.Count == 0 && DrinksMachine.CookState == CookState::Idle) {
         if (KitchenInput::Tool(1))
             DrinksKitClickFunc(true);
@@ -270,11 +266,11 @@ void GameScene_0_Level::DrinksKitIceVesselClick() {
     }
 }
 
+// Without mango or ice the plate keeps its dish (the plain drink once a cup is on it).
 void GameScene_0_Level::DrinksSetMenuId() {
-    if (DrinksPlate.ItemFlag[kHasMango])
-        DrinksPlate.Dish = DrinksPlate.ItemFlag[kHasIce] ? kDrinkMangoIce : kDrinkMango;
-    else if (DrinksPlate.ItemFlag[kHasIce])
-        DrinksPlate.Dish = kDrinkIce;
+    const bool mango = DrinksPlate.ItemFlag[kHasMango], ice = DrinksPlate.ItemFlag[kHasIce];
+    if (mango || ice)
+        DrinksPlate.Dish = DishCatalogue::DrinkDish(mango, ice);
 }
 
 // ---- Dessert ---------------------------------------------------------------------------------
@@ -323,7 +319,7 @@ void GameScene_0_Level::DessertKitVesselClickFunc(int kind) {
     GoodsInfoStruct& vessel = DessertVessel[kind];
     McAudio::playEffect(McAudio::kClickFood);
     GameControl::SetGoodsColourGray(vessel.MainSprite, true);
-    if (DessertPlate.Count >= kMaxOnPlate || vessel.Count <= 0)
+    if (DessertPlate.Count >= DishCatalogue::kMaxDessertPieces || vessel.Count <= 0)
         return;
     vessel.Count -= 1;
     HidePicture(vessel.ItemSprite[vessel.Count]);

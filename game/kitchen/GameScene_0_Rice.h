@@ -78,18 +78,12 @@ private:
     void CreateTeachLayer();
     void CreateDecorations();
     void CreateTableCovers();
-    // One station row of the dispatch: the touch hits the rectangle and the flag is free; sets it.
+    // One row of the dispatch: the touch hits the rectangle and the flag is free; sets it.
     bool TakePress(int flag, const engine::Node* rect, const engine::Vec2& point);
-    bool DispatchStations(const engine::Vec2& point);
-    bool DispatchVessels(const engine::Vec2& point);
-    bool DispatchServing(const engine::Vec2& point);
-    bool ServeAssemblyPlateDish(const engine::Vec2& point);
-    bool ServeFromPlates(const engine::Vec2& point);
+    bool ServeFromFoodPlaces(const engine::Vec2& point);
     // Serves the dish from the source when a customer wants it; false when nobody does.
-    bool ServeDish(int dish, ServeSource source, int index);
+    bool ServeDish(int dish, int source, int index);
     void ReleasePress(int flag, const engine::Vec2& location);
-    // The picture of a station, pile or vessel target that turns grey while pressed.
-    engine::Sprite* PressedStationPicture(int flag) const;
 
     engine::Sprite* Background = nullptr;
 };

@@ -2,6 +2,8 @@
 // comment says file), named once. Templates take tiers, levels, counts or ids in their "%d".
 #pragma once
 
+#include "kitchen/DishCatalogue.h"
+
 #include <array>
 
 namespace KitchenPictures {
@@ -29,6 +31,22 @@ inline constexpr int kRiceCookFirstFrame = 35;
 inline constexpr int kRiceCookLastFrame = 65;
 inline constexpr const char* kRiceBowl = FOODS "Goods_Rice/RiceFoods_Wan.png";
 inline constexpr const char* kBowlRice = FOODS "Goods_Rice/RiceFoods_Mi_Lv_%d.png";
+// A topping in a rice bowl, by its food; null for a food that never goes on rice.
+constexpr const char* BowlToppingFrame(int food) {
+    using namespace DishCatalogue;
+    switch (food) {
+    case FoodPineapple:
+        return FOODS "Goods_Rice/RiceFoods_BoLuo.png";
+    case FoodRadish:
+        return FOODS "Goods_Rice/RiceFoods_LuoBo.png";
+    case FoodPepper:
+        return FOODS "Goods_Rice/RiceFoods_QingJaio.png";
+    case FoodSquid:
+        return FOODS "Goods_Rice/RiceFoods_YoYu.png";
+    default:
+        return nullptr;
+    }
+}
 inline constexpr std::array<const char*, 6> kPileFrames{
     FOODS "Goods_Rice/Boluo_Pile_Lv_%d.png",    FOODS "Goods_Rice/Luobo_Pile_Lv_%d.png",
     FOODS "Goods_Rice/Qingjiao_Pile_Lv_%d.png", FOODS "Goods_Gruel/Gruel_Pile_Lv_%d.png",
@@ -48,10 +66,22 @@ inline constexpr const char* kServingPot = FOODS "Goods_Gruel/Pot_Base.png";
 inline constexpr const char* kServingPotRim = FOODS "Goods_Gruel/Pot_BaseTop.png";
 inline constexpr const char* kPotGruel = FOODS "Goods_Gruel/Pot_Foods_X_Lv_%d.png";
 inline constexpr const char* kBurntPot = FOODS "Goods_Gruel/Com_Foods_Trash.png";
-// Cooked toppings of gruel dishes 4..7.
-inline constexpr std::array<const char*, 4> kCookedTopping{
-    FOODS "Goods_Gruel/Com_Foods_Px.png", FOODS "Goods_Gruel/Com_Foods_Yy.png",
-    FOODS "Goods_Gruel/Com_Foods_Sb.png", FOODS "Goods_Gruel/Com_Foods_Lb.png"};
+// A cooked gruel dish, by its last topping (crab, squid, scallop, radish); null for other foods.
+constexpr const char* CookedToppingFrame(int lastTopping) {
+    using namespace DishCatalogue;
+    switch (lastTopping) {
+    case FoodCrab:
+        return FOODS "Goods_Gruel/Com_Foods_Px.png";
+    case FoodSquid:
+        return FOODS "Goods_Gruel/Com_Foods_Yy.png";
+    case FoodScallop:
+        return FOODS "Goods_Gruel/Com_Foods_Sb.png";
+    case FoodRadish:
+        return FOODS "Goods_Gruel/Com_Foods_Lb.png";
+    default:
+        return nullptr;
+    }
+}
 
 // Bamboo.
 inline constexpr const char* kBambooOvenFrame = FOODS "Goods_Bamboo/Oven_lv_%d.png";
@@ -72,6 +102,7 @@ inline constexpr const char* kCupBase = FOODS "Goods_Drinks/Cup_Base.png";
 inline constexpr const char* kCupTop = FOODS "Goods_Drinks/Cup_Top.png";
 inline constexpr const char* kCupDrink = FOODS "Goods_Drinks/Cup_Lv_%d.png";
 inline constexpr const char* kDrinksPlatePicture = FOODS "Goods_Drinks/DrinksPlate.png";
+inline constexpr const char* kDrinksPlateMenu = FOODS "Goods_Drinks/DrinksPlateMenu.png"; // dish picture
 inline constexpr const char* kDrinksPlateLeaf = FOODS "Goods_Drinks/Plate_Yezi.png";
 inline constexpr const char* kPlateMango = FOODS "Goods_Drinks/Plate_Manggo.png";
 inline constexpr const char* kPlateIce = FOODS "Goods_Drinks/Plate_Ice.png";

@@ -4,8 +4,10 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
+#include "data/MoneySum.h"
 #include "data/SaveKeys.h"
 #include "engine/action/Actions.h"
+#include "engine/base/StringFormat.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "floor/DayValues.h"
@@ -22,7 +24,6 @@
 #include "ui/MoneyAmountText.h"
 #include "ui/TextTables.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -176,17 +177,6 @@ constexpr float kRestTimelineDelay = 0.5f;
 constexpr const char* kRestTimeline = "Level_%d";
 constexpr float kBarMoveTime = 0.2f;
 
-std::string formatId(const char* format, int id) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, id);
-    return text;
-}
-std::string formatIds(const char* format, int id1, int id2) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, id1, id2);
-    return text;
-}
-
 Label* mainText(const char* key, int fontSize, int id = kNoId) {
     return GameControl::GetLabelUtilsNameNoXml(fontSize, key, id, kNoId, kNoId);
 }
@@ -213,7 +203,7 @@ Sprite* frameSprite(const std::string& frame, Node* parent, int z, const Vec2& p
 }
 
 void restaurantTimeline(int level, Node* node) {
-    GameControl::StudioNodePlay(kRestNodeFile, node, formatId(kRestTimeline, level));
+    GameControl::StudioNodePlay(kRestNodeFile, node, formatString(kRestTimeline, level));
 }
 
 } // namespace
@@ -411,8 +401,8 @@ void GoodsUpLayer::ReloadGoodsPicture(int kind, int id) {
         tier = SceneGoodsInfoData.KitsTextureLv[id];
     else if (kind == UpGoods_Decorate)
         tier = SceneGoodsInfoData.DecorTextureLv[id];
-    const std::string name =
-        kind == UpGoods_Tool ? formatId(kPictureFrames[kind], id) : formatIds(kPictureFrames[kind], id, tier);
+    const std::string name = kind == UpGoods_Tool ? formatString(kPictureFrames[kind], id)
+                                                  : formatString(kPictureFrames[kind], id, tier);
     picture->removeFromParent();
     picture = frameSprite(name, frame, kOnPanelZOrder, kItemPicturePosition);
     picture->setScale(kind == UpGoods_Tool ? kToolPictureScale : 1);
@@ -466,10 +456,10 @@ void GoodsUpLayer::SetBtnSelete(int tab) {
         if (selected) {
             Sprite* base = frameSprite(kTabBaseFrame, sprite, kOnPanelZOrder, kTabLogoPosition);
             const Size baseSize = base->getContentSize();
-            frameSprite(formatId(kTabLogoUpFrame, t), base, kOnPanelZOrder,
+            frameSprite(formatString(kTabLogoUpFrame, t), base, kOnPanelZOrder,
                         Vec2(baseSize.width / 2, baseSize.height / 2));
         } else {
-            frameSprite(formatId(kTabLogoBaseFrame, t), sprite, kOnPanelZOrder, kTabLogoPosition);
+            frameSprite(formatString(kTabLogoBaseFrame, t), sprite, kOnPanelZOrder, kTabLogoPosition);
         }
         Label* name = mainText(kTabNameKey, kTabNameFontSize, t);
         if (selected)
@@ -624,7 +614,7 @@ bool GoodsUpLayer::SpendMoneyValue(int cost) {
         GameControl::NeedMoreMoneyHintText(true);
         return false;
     }
-    SceneGoodsInfoData.MoneyValue -= cost;
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, -int64_t{cost});
     ShowMoney();
     GlobalDataSave::UpDataGameMoneyValue();
     return true;

@@ -3,9 +3,11 @@
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
+#include "data/MoneySum.h"
 #include "data/SaveKeys.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -26,7 +28,6 @@
 #include "ui/SceneHolding.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -100,19 +101,8 @@ constexpr Vec2 kLeftOfThree{405, 24};
 constexpr Vec2 kMiddleOfThree{576, 24};
 constexpr Vec2 kRightOfThree{747, 24};
 
-std::string formatted(const char* format, int a, int b) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 std::string storyTable(int story) {
     return kStoryTableFormat + std::to_string(story);
-}
-
-// Money never wraps: a sum beyond the int range is held at its edge.
-int heldSum(long long sum) {
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 void fadeToDay() {
@@ -194,10 +184,10 @@ void ScenePlot::CreateNameInit() {
 void ScenePlot::CreatePortraitInit() {
     const int first = Chapter.Speaker[0];
     const int second = Chapter.Speaker[1];
-    PortraitLeft = GameControl::CreateSpriteWith(formatted(kPortraitFormat, kHero, 0), ChatNode,
+    PortraitLeft = GameControl::CreateSpriteWith(formatString(kPortraitFormat, kHero, 0), ChatNode,
                                                  kPortraitZOrder, kHeroPortraitPosition, 1, Vec2(0.5f, 0.5f));
-    PortraitRight = GameControl::CreateSpriteWith(formatted(kPortraitFormat, 1, 0), ChatNode, kPortraitZOrder,
-                                                  kPortraitPosition[1], 1, Vec2(0.5f, 0.5f));
+    PortraitRight = GameControl::CreateSpriteWith(formatString(kPortraitFormat, 1, 0), ChatNode,
+                                                  kPortraitZOrder, kPortraitPosition[1], 1, Vec2(0.5f, 0.5f));
     if (first != kHero) {
         SetPortrait(PortraitRight, first, Chapter.Expression[0], false);
         SetPortrait(PortraitLeft, second, Chapter.Expression[1], true);
@@ -239,7 +229,7 @@ void ScenePlot::SetPortrait(Sprite* portrait, int speaker, int expression, bool 
         logWarning("story: no portrait for character %d", speaker);
         return;
     }
-    portrait->setSpriteFrame(formatted(kPortraitFormat, speaker, expression));
+    portrait->setSpriteFrame(formatString(kPortraitFormat, speaker, expression));
     if (!left) {
         portrait->setPosition(kPortraitPosition[speaker]);
         return;
@@ -402,9 +392,8 @@ bool ScenePlot::SpendMoneyValue(int amount) {
         GameControl::NeedMoreMoneyHintText(true);
         return false;
     }
-    SceneGoodsInfoData.MoneyValue = heldSum(sum);
-    DataStructGameScene.DayStoryMoney =
-        heldSum(static_cast<long long>(DataStructGameScene.DayStoryMoney) + amount);
+    SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, amount);
+    DataStructGameScene.DayStoryMoney = MoneySum::AddTotal(DataStructGameScene.DayStoryMoney, amount);
     ShowMoney();
     return true;
 }
@@ -456,7 +445,7 @@ void ScenePlot::AdsSucceedDoubleMoney() {
     if (!InputEnabled || Chapter.EndKindValue != PlotChapter::End_Gift)
         return;
     InputEnabled = false;
-    SpendMoneyValue(heldSum(2LL * Chapter.EndAmount));
+    SpendMoneyValue(MoneySum::AddTotal(Chapter.EndAmount, Chapter.EndAmount));
     GameControl::CreateClearGoodsParticle(this, MoneyLabel, true, Size(0, 0));
     TouchBtnEndFunc(true);
 }

@@ -15,6 +15,11 @@
 #include "engine/scene/SceneGraphDump.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -49,6 +54,7 @@ public:
 private:
     void onWindowEvent(const SDL_WindowEvent& event);
     void onKey(const SDL_KeyboardEvent& event);
+    void toggleFullScreen();
     void touch(int phase, intptr_t id, float pixelX, float pixelY);
     void setBackground(bool background);
     // The touches in progress end as cancelled (a button held when the window lost focus must
@@ -66,7 +72,41 @@ private:
     intptr_t nextFingerId_ = 1;
     InputRecorder* recorder_ = nullptr;
     int frame_ = 0;
+    // Full screen made by covering the display with a borderless window, and the window's place
+    // and size to go back to.
+    bool covering_ = false;
+    SDL_Rect windowed_{};
 };
+
+// Whether a window manager runs, which is what makes a window full screen on X11. Without one
+// (a bare X server, as under Xvfb) SDL's full-screen request changes only SDL's own idea of the
+// window's size, and the game would lay out and draw for a size the window does not have. Other
+// systems always have one.
+bool windowManagerRuns(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       data && count == 1;
+    if (data)
+        XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
 
 float DesktopLoop::pixelScale() const {
     int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
@@ -170,9 +210,37 @@ void DesktopLoop::onKey(const SDL_KeyboardEvent& event) {
             recorder_->back(frame_);
         engine::dispatchBackKey();
     } else if (event.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        toggleFullScreen();
     }
+}
+
+// Full screen is the window manager's; without one the window itself covers the display (the
+// X server moves and sizes a window nobody manages as asked), and goes back the same way.
+void DesktopLoop::toggleFullScreen() {
+    if (covering_) {
+        covering_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    if (windowManagerRuns(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0)
+        return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 bool DesktopLoop::pumpEvents() {

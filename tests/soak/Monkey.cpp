@@ -79,7 +79,7 @@ void Monkey::tap(const Vec2& at) {
 
 void Monkey::tapNode(const Node* node) {
     if (node)
-        tap(Screens::centreOf(node));
+        tap(node->getWorldCenter());
 }
 
 void Monkey::fingersDownAnywhere() {

@@ -7,103 +7,27 @@
 #include "data/PublicDataBase.h"
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
-#include "host/PurchaseQueue.h"
+#include "engine/base/StringFormat.h"
+#include "host/SaveKeyRules.h"
 
 #include <climits>
-#include <cstdio>
-#include <map>
 
 using engine::StoreEntries;
-using engine::StoreEntry;
 
 namespace {
 
-constexpr int kStoryCount = 8;
-constexpr int kLanguageCount = 4;
-constexpr int kHighestRestaurantLevel = 2;
-constexpr int kMainStories = 80;
-constexpr int kProductCount = 3;
-constexpr int kDaysInYear = 366;
 constexpr int kTrashTwoTaps = 2;
 constexpr int kTrashThreeTaps = 3;
 
-struct KeyRule {
-    StoreEntry::Kind kind = StoreEntry::Kind::Int;
-    int min = INT_MIN;
-    int max = INT_MAX;
-};
-
-std::string format(const char* keyTemplate, int id) {
-    char key[96];
-    std::snprintf(key, sizeof key, keyTemplate, kSceneId, id);
-    return key;
-}
-
-std::string formatOne(const char* keyTemplate, int id) {
-    char key[96];
-    std::snprintf(key, sizeof key, keyTemplate, id);
-    return key;
-}
-
-std::map<std::string, KeyRule> buildCatalogue() {
-    using Kind = StoreEntry::Kind;
-    std::map<std::string, KeyRule> rules;
-    rules[SaveKeys::kGameMoneyValue] = {Kind::Int, 0};
-    rules[SaveKeys::kGameTimeDayInt] = {Kind::Int, 1};
-    rules[formatOne(SaveKeys::kGameSceneIdLevel, kSceneId)] = {Kind::Int, 0, kHighestRestaurantLevel};
-    for (int id = 0; id < kFoodCount; ++id) {
-        rules[format(SaveKeys::kIntSceneFoodsLevel, id)] = {Kind::Int, 1, kMaxGoodsLevel};
-        rules[format(SaveKeys::kBoolSceneFoodsClear, id)] = {Kind::Bool};
-    }
-    for (int id = 0; id < kKitCount; ++id)
-        rules[format(SaveKeys::kIntSceneKitsLevel, id)] = {Kind::Int, 1, kMaxGoodsLevel};
-    for (int id = 0; id < kDecorCount; ++id)
-        rules[format(SaveKeys::kIntSceneDecorLevel, id)] = {Kind::Int, 0, kMaxGoodsLevel};
-    for (int id = 0; id < kToolCount; ++id)
-        rules[format(SaveKeys::kBoolSceneTool, id)] = {Kind::Bool};
-    rules[SaveKeys::kIntSettingLanguage] = {Kind::Int, 0, kLanguageCount - 1};
-    for (int id = 0; id < kSettingSwitchCount; ++id)
-        rules[formatOne(SaveKeys::kBoolSettingFunction, id)] = {Kind::Bool};
-    rules[SaveKeys::kIntSaveUpVersionsId] = {Kind::Int, 0, 1};
-    rules[SaveKeys::kBoolGamePlayCg] = {Kind::Bool};
-    rules[SaveKeys::kBoolTeachMenu] = {Kind::Bool};
-    rules[SaveKeys::kSelvarineSaveData] = {Kind::Bool};
-    rules[SaveKeys::kIntStoryMainIndex] = {Kind::Int, 0, kMainStories};
-    for (int id = 0; id < kStoryCount; ++id)
-        rules[formatOne(SaveKeys::kIntStorySavePlan, id)] = {Kind::Int, 0};
-    rules[SaveKeys::kIntStoryEndIndex] = {Kind::Int, 0};
-    rules[SaveKeys::kGameTimeBoolNewDay] = {Kind::Int, 0, kDaysInYear - 1};
-    rules[SaveKeys::kAdsInsertDayPlayNum] = {Kind::Int, 0};
-    rules[SaveKeys::kAdsVideoDayPlayNum] = {Kind::Int, 0};
-    rules[SaveKeys::kGameTimeVideoWaitTime] = {Kind::Int};
-    rules[SaveKeys::kPaymentBoolBuyAwardGrant] = {Kind::Bool};
-    rules[SaveKeys::kGamePayShopCommodityId] = {Kind::Int, 0, kProductCount - 1};
-    rules[SaveKeys::kPaymentIntOwedNum] = {Kind::Int, 0, PurchaseQueue::kCapacity};
-    for (int slot = 0; slot < PurchaseQueue::kCapacity; ++slot)
-        rules[formatOne(SaveKeys::kPaymentIntOwedPack, slot)] = {Kind::Int, 0, kProductCount - 1};
-    rules[SaveKeys::kScreenTimeIntSetPeopleKind] = {Kind::Int};
-    return rules;
-}
-
-const std::map<std::string, KeyRule>& catalogue() {
-    static const std::map<std::string, KeyRule> rules = buildCatalogue();
-    return rules;
-}
-
-const char* kindName(StoreEntry::Kind kind) {
-    switch (kind) {
-    case StoreEntry::Kind::Int:
-        return "int";
-    case StoreEntry::Kind::Bool:
-        return "boolean";
-    default:
-        return "another type";
-    }
+// The highest value the game's rules allow under a key.
+int highest(const std::string& key) {
+    const SaveKeyRules::Rule* rule = SaveKeyRules::Find(key);
+    return rule ? rule->max : INT_MAX;
 }
 
 void checkTrashPair(const StoreEntries& entries, std::vector<std::string>& problems) {
-    const auto two = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
-    const auto three = entries.find(formatOne(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
+    const auto two = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashTwoTaps));
+    const auto three = entries.find(engine::formatString(SaveKeys::kBoolSettingFunction, kTrashThreeTaps));
     if (two != entries.end() && three != entries.end() && two->second.boolValue == three->second.boolValue)
         problems.push_back("the two trash switches are both " +
                            std::string(two->second.boolValue ? "on" : "off"));
@@ -137,19 +61,12 @@ std::vector<std::string> checkFile(const std::string& fileText) {
 std::vector<std::string> checkEntries(const StoreEntries& entries) {
     std::vector<std::string> problems;
     for (const auto& [key, entry] : entries) {
-        const auto rule = catalogue().find(key);
-        if (rule == catalogue().end()) {
+        if (!SaveKeyRules::Find(key)) {
             problems.push_back("\"" + key + "\" is not a key the game writes");
             continue;
         }
-        if (entry.kind != rule->second.kind) {
-            problems.push_back("\"" + key + "\" holds " + kindName(entry.kind) + ", not " +
-                               kindName(rule->second.kind));
-            continue;
-        }
-        if (entry.kind == StoreEntry::Kind::Int)
-            checkRange(("\"" + key + "\"").c_str(), entry.intValue, rule->second.min, rule->second.max,
-                       problems);
+        if (const std::string problem = SaveKeyRules::Problem(key, entry); !problem.empty())
+            problems.push_back("\"" + key + "\" " + problem);
     }
     checkTrashPair(entries, problems);
     return problems;
@@ -159,8 +76,9 @@ std::vector<std::string> checkRecords() {
     std::vector<std::string> problems;
     checkRange("MoneyValue", SceneGoodsInfoData.MoneyValue, 0, INT_MAX, problems);
     checkRange("DayNum", DataStructGameScene.DayNum, 1, INT_MAX, problems);
-    checkRange("RestaurantLevel", DataGoodsInfo.RestaurantLevel, 0, kHighestRestaurantLevel, problems);
-    checkRange("LanguageId", PublicDataBase.LanguageId, 0, kLanguageCount - 1, problems);
+    checkRange("RestaurantLevel", DataGoodsInfo.RestaurantLevel, 0,
+               highest(engine::formatString(SaveKeys::kGameSceneIdLevel, kSceneId)), problems);
+    checkRange("LanguageId", PublicDataBase.LanguageId, 0, highest(SaveKeys::kIntSettingLanguage), problems);
     checkRange("TrashTapNum", PublicDataBase.TrashTapNum, kTrashTwoTaps, kTrashThreeTaps, problems);
     for (int id = 0; id < kFoodCount; ++id)
         checkRange(("FoodsLevel[" + std::to_string(id) + "]").c_str(), SceneGoodsInfoData.FoodsLevel[id], 1,

@@ -20,11 +20,6 @@ bool ready(const engine::Node* node) {
     return !widget || widget->isEnabled();
 }
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 int64_t countTree(const engine::Node* root) {
     if (!root)
         return 0;

@@ -22,7 +22,9 @@ inline constexpr int kUpgradeCardsInView =
 inline constexpr engine::Vec2 kOutsideEveryWindow{2, 2};
 
 // The top layer of the running scene when it is a T (not while a transition runs).
-template <typename T> T* top() { return topLayer<T>(); }
+template <typename T> T* top() {
+    return topLayer<T>();
+}
 
 // The first T below root, depth first, root included.
 template <typename T> T* find(engine::Node* root) {
@@ -48,8 +50,6 @@ template <typename T> T* open() {
 bool shown(const engine::Node* node);
 // Shown, and a button that takes touches (enabled) if it is one.
 bool ready(const engine::Node* node);
-// The centre of the node's content on the screen, in design units.
-engine::Vec2 centreOf(const engine::Node* node);
 // Nodes in the tree below root, root included, with the pictures its buttons keep for their looks.
 int64_t countTree(const engine::Node* root);
 // Whether the payment wait shield is up on the running scene.

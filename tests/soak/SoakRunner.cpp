@@ -10,6 +10,8 @@
 #include "data/SaveKeys.h"
 #include "data/SceneGoodsInfoData.h"
 #include "engine/base/EngineCheck.h"
+#include "engine/base/GlobalReset.h"
+#include "engine/base/StringFormat.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
@@ -116,7 +118,7 @@ SoakRunner::~SoakRunner() {
 }
 
 void SoakRunner::setUpEnvironment() {
-    savedSearchPaths_ = FileUtils::getInstance().getSearchPaths();
+    resetGlobals(); // the soak (a test among others in its test binary) starts as a program does
     FileUtils::getInstance().setSearchPaths(
         {options_.resources.empty() ? std::string(SELVARINE_TEST_RESOURCES) : options_.resources});
     clock_ = static_cast<ManualClock*>(Clock::setSource(std::make_unique<ManualClock>(kStartTime)));
@@ -133,26 +135,21 @@ void SoakRunner::tearDownEnvironment() {
     session_.quit();
     save_.reset();
     misuseRefusal_.reset();
-    RecordingHost::uninstall();
     host_ = nullptr;
-    Device::setLanguageCode("");
-    Clock::setSource(nullptr);
     clock_ = nullptr;
-    FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
+    resetGlobals();
 }
 
 // A returning player with the restaurant at level 1 (the day's menu card shows) and money.
 void SoakRunner::writeReturningSave() {
     constexpr int kReturningMoney = 20000;
     constexpr int kReturningRestaurantLevel = 1;
-    char key[64];
     store().setBoolForKey(SaveKeys::kBoolGamePlayCg, false);
     store().setIntegerForKey(SaveKeys::kIntSaveUpVersionsId, 1);
     store().setBoolForKey(SaveKeys::kSelvarineSaveData, true);
     store().setIntegerForKey(SaveKeys::kGameTimeDayInt, *options_.returningDay);
     store().setIntegerForKey(SaveKeys::kGameMoneyValue, kReturningMoney);
-    std::snprintf(key, sizeof key, SaveKeys::kGameSceneIdLevel, kSceneId);
-    store().setIntegerForKey(key, kReturningRestaurantLevel);
+    store().setIntegerForKey(formatString(SaveKeys::kGameSceneIdLevel, kSceneId), kReturningRestaurantLevel);
 }
 
 SoakReport SoakRunner::run() {
@@ -358,7 +355,7 @@ void SoakRunner::newPlayer() {
 
 void SoakRunner::onNewDay(int day) {
     policy_ = day > TeacheScene::kLastDay && roll(kCarelessDayOneIn) ? ScriptedPlayer::Policy::Careless
-                                                                : ScriptedPlayer::Policy::Good;
+                                                                     : ScriptedPlayer::Policy::Good;
     dayFrames_ = 0;
     planRestart();
 }
@@ -453,7 +450,7 @@ bool SoakRunner::closeStrayWindow() {
     }
     auto tapWhenReady = [this](const Node* button) {
         if (Screens::ready(button)) {
-            playerTap(Screens::centreOf(button), kRecoveryWaitFrames);
+            playerTap(button->getWorldCenter(), kRecoveryWaitFrames);
             newPlayer();
         }
         recoveryWait_ = kRecoveryWaitFrames;
@@ -481,7 +478,7 @@ bool SoakRunner::closeStrayWindow() {
 // The evening: next, a few purchases on the upgrade panel, then the next day.
 void SoakRunner::playResults(SceneGameOver& results) {
     GoodsUpLayer* panel = results.upPanel();
-    auto tap = [this](const Node* node) { playerTap(Screens::centreOf(node), kResultsTapWaitFrames); };
+    auto tap = [this](const Node* node) { playerTap(node->getWorldCenter(), kResultsTapWaitFrames); };
     if (!panel || !Screens::shown(panel->panel())) {
         if (Screens::ready(results.nextButton()))
             tap(results.nextButton());
@@ -500,7 +497,7 @@ void SoakRunner::playResults(SceneGameOver& results) {
 // restaurant level when it is due.
 bool SoakRunner::buySomething(SceneGameOver& results) {
     GoodsUpLayer* panel = results.upPanel();
-    auto tap = [this](const Node* node) { playerTap(Screens::centreOf(node), kResultsTapWaitFrames); };
+    auto tap = [this](const Node* node) { playerTap(node->getWorldCenter(), kResultsTapWaitFrames); };
     if (Screens::shown(panel->restaurantRedDot()) && Screens::ready(panel->restaurantButton())) {
         tap(panel->restaurantButton());
         return true;

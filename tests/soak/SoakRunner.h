@@ -107,7 +107,6 @@ private:
     RecordingHost* host_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::ScopedMisuseRefusal> misuseRefusal_;
-    std::vector<std::string> savedSearchPaths_;
     std::set<std::string> soundFilesSeen_;
     std::chrono::steady_clock::time_point started_;
     double lastProgress_ = 0;

@@ -104,13 +104,8 @@ void HeadlessHarness::tap(int id, Vec2 location) {
     touchUp(id, location);
 }
 
-Vec2 HeadlessHarness::worldCenterOf(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 void HeadlessHarness::tapNode(const Node* node, int id) {
-    tap(id, worldCenterOf(node));
+    tap(id, node->getWorldCenter());
 }
 
 bool HeadlessHarness::advanceUntil(const std::function<bool()>& done, float maxSeconds) {

@@ -69,7 +69,6 @@ public:
     void tap(int id, engine::Vec2 location);
     // A tap on the centre of the node's content, wherever it is on screen.
     void tapNode(const engine::Node* node, int id = 1);
-    static engine::Vec2 worldCenterOf(const engine::Node* node);
 
     // Steps frames until done() holds or maxSeconds of simulated time have passed; returns
     // whether it held.

@@ -2,19 +2,15 @@
 
 #include "data/GameIds.h"
 #include "data/SaveKeys.h"
-
-#include <cstdio>
+#include "engine/base/StringFormat.h"
 
 namespace testing_support {
 
 namespace {
 
 void writeLevels(engine::UserDefault& store, const char* keyTemplate, int count, int level) {
-    char key[64];
-    for (int id = 0; id < count; ++id) {
-        std::snprintf(key, sizeof key, keyTemplate, 0, id);
-        store.setIntegerForKey(key, level);
-    }
+    for (int id = 0; id < count; ++id)
+        store.setIntegerForKey(engine::formatString(keyTemplate, 0, id), level);
 }
 
 } // namespace

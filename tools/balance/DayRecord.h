@@ -2,7 +2,7 @@
 // are what the screens showed; losses are counted as positive amounts.
 #pragma once
 
-#include "kitchen/GameFoodMenuMoveCom.h"
+#include "kitchen/DishCatalogue.h"
 
 #include <array>
 #include <string>
@@ -20,7 +20,7 @@ struct DayRecord {
     int moneyAfter = 0;    // when the next day begins
     int served = 0;
     int lost = 0;
-    std::array<int, GameFoodMenuMoveCom::kOrderKindCount> dishes{}; // served, by order kind
+    std::array<int, DishCatalogue::kKindCount> dishes{}; // served, by order kind
     int restaurantLevel = 0;                                        // after the evening's buying
     int levelsBought = 0;
     std::string bought;     // codes separated by spaces ("F0 D3 R")

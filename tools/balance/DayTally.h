@@ -6,14 +6,14 @@
 
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
-#include "kitchen/GameFoodMenuMoveCom.h"
+#include "kitchen/DishCatalogue.h"
 
 #include <array>
 
 struct DayCounts {
     int served = 0; // customers who left with their whole order
     int lost = 0;   // customers who left with dishes still open
-    std::array<int, GameFoodMenuMoveCom::kOrderKindCount> dishes{}; // dishes served by order kind
+    std::array<int, DishCatalogue::kKindCount> dishes{}; // dishes served by order kind
 };
 
 class DayTally {

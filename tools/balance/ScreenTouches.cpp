@@ -8,14 +8,9 @@
 
 using namespace engine;
 
-Vec2 ScreenTouches::centreOf(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 bool ScreenTouches::takesTouches(const ui::Button* button) {
     return button && !Director::getInstance()->isTransitioning() && button->isEnabled() &&
-           button->isTouchEnabled() && button->isVisibleInTree() && button->hitTest(centreOf(button));
+           button->isTouchEnabled() && button->isVisibleInTree() && button->hitTest(button->getWorldCenter());
 }
 
 bool ScreenTouches::tap(Vec2 at) {
@@ -29,7 +24,7 @@ bool ScreenTouches::press(const ui::Button* button, const std::function<bool()>&
     for (int attempt = 0; attempt < kPressAttempts; ++attempt) {
         if (!game_.stepUntil([button] { return takesTouches(button); }, kReadySeconds))
             return false;
-        if (tap(centreOf(button)) && game_.stepUntil(answered, kAnswerSeconds))
+        if (tap(button->getWorldCenter()) && game_.stepUntil(answered, kAnswerSeconds))
             return true;
     }
     return false;

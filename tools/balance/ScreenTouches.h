@@ -31,8 +31,6 @@ public:
 
     explicit ScreenTouches(HeadlessGame& game) : game_(game) {}
 
-    // The centre of a node's content on the screen (design units).
-    static engine::Vec2 centreOf(const engine::Node* node);
     // Whether a tap at the button's centre reaches it now: no scene change running, the button
     // enabled, shown with all its parents, and its centre inside every list around it.
     static bool takesTouches(const engine::ui::Button* button);

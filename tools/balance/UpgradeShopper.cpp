@@ -102,7 +102,7 @@ bool UpgradeShopper::buy(GoodsUpLayer& panel, const UpgradeOffer& offer, Evening
 bool UpgradeShopper::openTab(GoodsUpLayer& panel, int kind) {
     if (panel.currentTab() == kind)
         return true;
-    return touches_.pressAt(ScreenTouches::centreOf(panel.tabSprite(kind)),
+    return touches_.pressAt((panel.tabSprite(kind))->getWorldCenter(),
                             [&panel, kind] { return panel.currentTab() == kind; });
 }
 
@@ -116,7 +116,7 @@ bool UpgradeShopper::scrollIntoView(const GoodsUpLayer& panel, int kind, const u
     const float margin = button.getBoundingBox().size.height / 2;
     const float longest = (topRight.y - bottomLeft.y) * kLongestDragShare;
     for (int drag = 0; drag <= kMostDrags; ++drag) {
-        const float y = ScreenTouches::centreOf(&button).y;
+        const float y = (&button)->getWorldCenter().y;
         if (y >= bottomLeft.y + margin && y <= topRight.y - margin)
             return true;
         if (drag == kMostDrags)

@@ -234,7 +234,7 @@ TEST_F(TouchTest, TappingANodeHitsItsCentreInItsOwnSpace) {
         return false;
     };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
-    EXPECT_EQ(HeadlessHarness::worldCenterOf(button), Vec2(420, 240));
+    EXPECT_EQ(button->getWorldCenter(), Vec2(420, 240));
     harness.tapNode(button);
     EXPECT_EQ(local, Vec2(50, 50));
     EXPECT_EQ(fromAnchor, Vec2(50, 50)); // the anchor moved the node, not the touch

@@ -199,7 +199,7 @@ TEST_F(Home, TheCornerButtonsFollowThePressConvention) {
     for (engine::ui::Button* button : {home->settingButton(), home->upgradeButton()}) {
         audio().clearCalls();
         size_t children = home->getChildrenCount();
-        engine::Vec2 centre = HeadlessHarness::worldCenterOf(button);
+        engine::Vec2 centre = button->getWorldCenter();
         harness().touchDown(1, centre);
         EXPECT_NE(button->getColor(), white);
         EXPECT_NE(button->getChildren().front()->getColor(), white) << "the icon darkens too";

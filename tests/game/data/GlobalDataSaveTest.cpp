@@ -3,6 +3,7 @@
 #include "data/GameControl.h"
 #include "data/SaveKeys.h"
 
+#include <climits>
 #include <sstream>
 
 using namespace SaveKeys;
@@ -33,6 +34,21 @@ std::string kitchenTable() {
     return out.str();
 }
 
+// The table's text without its row `row` (the header is row 0; empty lines do not count).
+std::string withoutRow(const std::string& table, int row) {
+    std::istringstream in(table);
+    std::string out, line;
+    for (int at = 0; std::getline(in, line);) {
+        if (line.empty()) {
+            out += "\n";
+            continue;
+        }
+        if (at++ != row)
+            out += line + "\n";
+    }
+    return out;
+}
+
 std::string decorateTable() {
     std::ostringstream out;
     out << "id,level,cost,value\n";
@@ -48,6 +64,10 @@ class GlobalDataSaveTest : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
+        writeTables();
+    }
+
+    void writeTables() {
         resources_.write(GlobalDataSave::kFoodTable, foodTable());
         resources_.write(GlobalDataSave::kKitchenTable, kitchenTable());
         resources_.write(GlobalDataSave::kDecorateTable, decorateTable());
@@ -169,6 +189,88 @@ TEST_F(GlobalDataSaveTest, MissingTablesGiveZerosAndALogLine) {
     EXPECT_TRUE(log_.contains("cannot read DataCsv/Upgrade/Food_Data_0.csv"));
 }
 
+// A missing row would shift every later row of the table: appliance 0 at level 2 would get
+// level 3's times. The readers know where each item's levels lie, so a table whose rows are
+// not the ones expected, in order, is refused whole (zeros, as for an unreadable table) with
+// a log line naming the file and the first row that is wrong.
+TEST_F(GlobalDataSaveTest, ATableWhoseRowsAreNotTheExpectedOnesIsRefusedAndNamed) {
+    auto swapped = [](std::string table, const std::string& a, const std::string& b) {
+        const size_t at = table.find(a);
+        table.replace(at, a.size(), b);
+        const size_t bt = table.find(b, at + b.size());
+        table.replace(bt, b.size(), a);
+        return table;
+    };
+    auto replaced = [](std::string table, const std::string& a, const std::string& b) {
+        return table.replace(table.find(a), a.size(), b);
+    };
+    auto rowTwice = [](const std::string& table, const std::string& start) {
+        const size_t from = table.find(start) + 1, end = table.find('\n', from) + 1;
+        return table.substr(0, end) + table.substr(from, end - from) + table.substr(end);
+    };
+    std::string decorWithoutItem7 = decorateTable();
+    decorWithoutItem7.erase(decorWithoutItem7.find("\n7,0,") + 1);
+    std::string foodItem0Twice = foodTable();
+    const size_t item0 = foodItem0Twice.find('\n') + 1, item1 = foodItem0Twice.find("\n1,1,") + 1;
+    foodItem0Twice.insert(item1, foodItem0Twice.substr(item0, item1 - item0));
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"appliance 0's level 2 missing", GlobalDataSave::kKitchenTable, withoutRow(kitchenTable(), 2),
+         "DataCsv/Upgrade/Kitchen_Data_0.csv row 2: level 2 of item 0 (\"0\") expected, found \"0,3\""},
+        {"a row twice", GlobalDataSave::kFoodTable, rowTwice(foodTable(), "\n1,2,"),
+         "DataCsv/Upgrade/Food_Data_0.csv row 12: level 3 of item 1 (\"1\") expected, found \"1,2\""},
+        {"two items' rows swapped", GlobalDataSave::kDecorateTable,
+         swapped(decorateTable(), "\n0,4,4,4\n", "\n1,4,304,14\n"),
+         "DataCsv/Upgrade/Decorate_Data_0.csv row 5: level 4 of item 0 (\"0\") expected, found \"1,4\""},
+        {"an item's rows missing", GlobalDataSave::kDecorateTable, decorWithoutItem7,
+         "DataCsv/Upgrade/Decorate_Data_0.csv row 71: level 0 of item 7 expected, the table ends"},
+        {"an item's rows twice", GlobalDataSave::kFoodTable, foodItem0Twice,
+         "DataCsv/Upgrade/Food_Data_0.csv row 10: level 1 of item 1 expected, found \"0,1\", the name of "
+         "item 0"},
+        {"a level the table does not have", GlobalDataSave::kFoodTable,
+         replaced(foodTable(), "\n0,1,", "\n0,0,"),
+         "DataCsv/Upgrade/Food_Data_0.csv row 1: level 1 of item 0 expected, found \"0,0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGameRecords();
+        writeTables();
+        resources_.write(c.file, c.text);
+        GameControl::SetIntDataInfoValue(kIntSceneKitsLevel, 2, 0, 0, -1);
+        GameControl::SetIntDataInfoValue(kIntSceneFoodsLevel, 5, 0, 1, -1);
+        GameControl::SetIntDataInfoValue(kIntSceneDecorLevel, 4, 0, 0, -1);
+        engine::LogCapture log;
+        GlobalDataSave::InitGameSceneInfoData();
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(log.contains("; the table is refused"));
+        if (std::string(c.file) == GlobalDataSave::kKitchenTable) {
+            EXPECT_EQ(DataGoodsInfo.KitsInfo[0].KitsTimeCut, 0);
+            EXPECT_FLOAT_EQ(DataGoodsInfo.KitsCookTime[0], 0.0f);
+            EXPECT_EQ(DataGoodsInfo.FoodsPrice[1], 105); // the other tables are read
+        } else if (std::string(c.file) == GlobalDataSave::kFoodTable) {
+            EXPECT_EQ(DataGoodsInfo.FoodsPrice[1], 0);
+            EXPECT_EQ(DataGoodsInfo.KitsInfo[0].KitsTimeCut, 2);
+        } else {
+            EXPECT_EQ(DataGoodsInfo.DecorValue[0], 0);
+            EXPECT_EQ(DataGoodsInfo.FoodsPrice[1], 105);
+        }
+    }
+}
+
+// Rows after the last item shift nothing: they are not read, and said so.
+TEST_F(GlobalDataSaveTest, RowsBeyondTheLastItemAreLeftUnread) {
+    resources_.write(GlobalDataSave::kFoodTable, foodTable() + "15,1,5,5,5\n15,2,5,5,5\n");
+    GlobalDataSave::InitGameSceneInfoData();
+    EXPECT_EQ(DataGoodsInfo.FoodsPrice[14], 1401);
+    EXPECT_TRUE(log_.contains("DataCsv/Upgrade/Food_Data_0.csv: 2 rows after the last item are not read"));
+    EXPECT_FALSE(log_.contains("refused"));
+}
+
 TEST_F(GlobalDataSaveTest, DeveloperModeOnlyForOne) {
     for (auto [cell, on] : {std::pair{"1", true}, {"0", false}, {"2", false}, {"1\r", true}, {"", false}}) {
         resources_.write(GlobalDataSave::kSettingTable, std::string("name,value\ndeveloper,") + cell + "\n");
@@ -190,6 +292,40 @@ TEST_F(GlobalDataSaveTest, OpenDaysChangeWhenTheDayAdvances) {
     EXPECT_FALSE(DataGoodsInfo.FoodsOpen[5]);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 999);
     EXPECT_EQ(store().getIntegerForKey(kGameMoneyValue, -1), -1);
+}
+
+// The day counter at its ends: a saved day below 1 starts as day 1, and the last day the
+// store keeps stays the day, each said in the log, instead of wrapping to a negative day.
+TEST_F(GlobalDataSaveTest, TheDayCounterStaysWithinItsRange) {
+    struct Case {
+        int saved;
+        int loaded;
+        int next;
+        const char* logged; // null: nothing said
+    } cases[] = {
+        {0, 1, 2, "game data: the saved day 0 is below day 1; the game starts at day 1"},
+        {-5, 1, 2, "game data: the saved day -5 is below day 1; the game starts at day 1"},
+        {INT_MIN, 1, 2, "game data: the saved day -2147483648 is below day 1; the game starts at day 1"},
+        {1, 1, 2, nullptr},
+        {INT_MAX - 1, INT_MAX - 1, INT_MAX, nullptr},
+        {INT_MAX, INT_MAX, INT_MAX,
+         "game data: day 2147483647 is the last day the store keeps; the day stays there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        log_.clear();
+        GameControl::SetIntDataInfoValue(kGameTimeDayInt, c.saved, -1, -1, -1);
+        GlobalDataSave::InitGameSceneInfoData();
+        EXPECT_EQ(DataStructGameScene.DayNum, c.loaded);
+        GlobalDataSave::NewDayTimeDataUp();
+        EXPECT_EQ(DataStructGameScene.DayNum, c.next);
+        EXPECT_EQ(store().getIntegerForKey(kGameTimeDayInt, 0), c.next);
+        if (c.logged)
+            EXPECT_TRUE(log_.contains(c.logged));
+        else
+            EXPECT_FALSE(log_.contains("game data: the saved day") ||
+                         log_.contains("the last day the store keeps"));
+    }
 }
 
 TEST_F(GlobalDataSaveTest, NewGameDropsUnsavedMoneyAndResetsTheDay) {

@@ -91,7 +91,7 @@ TEST_F(DayStart, ThePauseButtonSinksAndOpensThePauseWindow) {
     ASSERT_NE(startDay(), nullptr);
     engine::ui::Button* pause = game_->StatusBar->PauseButton;
     const size_t children = game_->StatusBar->getChildrenCount();
-    const engine::Vec2 centre = HeadlessHarness::worldCenterOf(pause);
+    const engine::Vec2 centre = pause->getWorldCenter();
     harness().touchDown(1, centre);
     harness().advance(0.2f);
     EXPECT_LT(pause->getScale(), 1);

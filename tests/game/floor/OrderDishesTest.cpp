@@ -1,11 +1,15 @@
 // Which dishes can be ordered today, how the dish of a new order line is drawn, and the
 // pictures the bubbles show.
 #include "FloorScenario.h"
+#include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,7 +32,7 @@ protected:
                 SceneGoodsInfoData.NeedMenuId[kind] + SceneGoodsInfoData.NeedMenuIdNum[kind]};
     }
     // The order kind of a dish id.
-    static int kindOf(int dish) { return dish < 4 ? 0 : dish < 8 ? 1 : dish < 11 ? 2 : dish < 15 ? 3 : 4; }
+    static int kindOf(int dish) { return DishCatalogue::OrderKind(dish); }
     static std::vector<int> drawnKinds(int count) {
         std::vector<int> kinds;
         for (int i = 0; i < count; ++i)
@@ -129,14 +133,56 @@ TEST_F(DishPictures, EveryDishHasItsPictureWithItsParts) {
         EXPECT_EQ(picture->getChildrenCount(), c.parts);
         EXPECT_EQ(picture->getParent(), nullptr);
     }
-    for (int dish = 0; dish <= GameFoodMenuMoveCom::kLastDish; ++dish)
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish)
         EXPECT_NE(engine::RefPtr<engine::Sprite>(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish)), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(34), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::SceneFoodSpriteRice(-1), nullptr);
     EXPECT_EQ(GameFoodMenuMoveCom::HouseMenuFoodSprite(1, 0), nullptr);
-    int kinds[3];
-    EXPECT_EQ(GameFoodMenuMoveCom::DessertPieces(28, kinds), 3);
-    EXPECT_EQ((std::vector<int>{kinds, kinds + 3}), (std::vector<int>{0, 2, 2}));
+}
+
+// Every order picture shows each of its parts: a part hidden under the parts drawn after it
+// would leave the player guessing. Drawn alone, each part leaves ink; at least half of that ink
+// must still show in the whole picture.
+TEST_F(DishPictures, EveryPartOfEveryDishShows) {
+    ASSERT_NE(startDay(), nullptr);
+    constexpr int kSide = 200;
+    auto draw = [](engine::Sprite* picture) {
+        picture->setPosition(engine::Vec2(kSide / 2, kSide / 2));
+        return testing_support::renderNode(picture, kSide, kSide, engine::Color4B(0, 0, 0, 0));
+    };
+    auto differing = [](const engine::Image& a, const engine::Image& b) {
+        int n = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                n += testing_support::pixelAt(a, x, y) == testing_support::pixelAt(b, x, y) ? 0 : 1;
+        return n;
+    };
+    for (int dish = 0; dish < DishCatalogue::kDishCount; ++dish) {
+        engine::RefPtr<engine::Sprite> picture(GameFoodMenuMoveCom::SceneFoodSpriteRice(dish));
+        ASSERT_NE(picture, nullptr);
+        const engine::Image whole = draw(picture.get());
+        if (const char* folder = std::getenv("SELVARINE_SHOTS")) // for looking at, not for asserting
+            whole.savePng(std::string(folder) + "/dish_" + std::to_string(dish) + ".png");
+        const std::vector<engine::Node*> parts(picture->getChildren().begin(), picture->getChildren().end());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            auto* part = dynamic_cast<engine::Sprite*>(parts[i]);
+            ASSERT_NE(part, nullptr);
+            SCOPED_TRACE(testing::Message() << "dish " << dish << ", part " << part->getPictureName());
+            // What the part adds to the picture, and what it is on its own (over the base only).
+            part->setVisible(false);
+            const engine::Image without = draw(picture.get());
+            for (engine::Node* other : parts)
+                other->setVisible(false);
+            const engine::Image none = draw(picture.get());
+            part->setVisible(true);
+            const engine::Image alone = draw(picture.get());
+            for (engine::Node* other : parts)
+                other->setVisible(true);
+            const int own = differing(alone, none);
+            const int shown = differing(whole, without);
+            EXPECT_GE(shown * 2, own) << shown << " of " << own << " pixels show";
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -141,6 +142,39 @@ TEST_F(Results, ADayOfNothingOrALossHidesTheDoubleButtonAndCentresNext) {
         EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 500 + day.sum());
         quit();
         wipeSave();
+    }
+}
+
+// The day's total of four rows at the ends of the int range, and the double reward on money
+// at the largest amount: each stops at the limit instead of wrapping.
+TEST_F(Results, TheTotalAndTheDoubleRewardStopAtTheLimits) {
+    struct Case {
+        const char* name;
+        int money;
+        DayTotals day;
+        const char* total;
+        int doubled; // the money after the double reward; -1: no reward offered
+    } cases[] = {
+        {"an income at the largest amount and a gift",
+         INT_MAX - 10,
+         {INT_MAX, 100, 0, 0},
+         "$2147483647",
+         INT_MAX},
+        {"money at the largest amount, a small day", INT_MAX, {40, 0, 0, 0}, "$40", INT_MAX},
+        {"losses at the smallest int", 500, {0, 0, INT_MIN, -5}, "-$2147483648", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(goHome(c.money, 6), nullptr);
+        SceneGameOver* results = closeDay(c.day);
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->rowValue(SceneGameOver::kRowCount - 1)->getString(), c.total);
+        EXPECT_EQ(results->doubleReady(), c.doubled != -1);
+        if (c.doubled == -1)
+            continue;
+        results->AdsSucceedDoubleMoney();
+        EXPECT_EQ(SceneGoodsInfoData.MoneyValue, c.doubled);
+        EXPECT_EQ(savedInt(SaveKeys::kGameMoneyValue), c.doubled);
     }
 }
 

@@ -6,7 +6,10 @@
 #include "data/SaveKeys.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "host/AdAndAnalysis.h"
+#include "host/GameControlHost.h"
+#include "support/RenderCapture.h"
 
 using namespace engine;
 
@@ -133,6 +136,73 @@ TEST_F(AdsVideoTest, TheScriptedHostCountsTheVideoAndTheNextWaitStartsAtItsEnd) 
     passWallSeconds(7);
     AdAndAnalysis::PlayAdsVideo(AdAndAnalysis::AdsVideo_DoubleDayMoney);
     EXPECT_EQ(host().requests(), std::vector<std::string>{"video"});
+}
+
+} // namespace
+
+namespace {
+
+// A video that fails or never comes tells the player, as the wait hint does, where it does; a
+// video that comes says nothing.
+TEST_F(AdsVideoTest, AVideoThatFailsOrNeverComesSaysSo) {
+    enum Answer { Fails, NeverComes, Comes };
+    for (Answer answer : {Fails, NeverComes, Comes}) {
+        SCOPED_TRACE(answer);
+        startScreen(kScreen);
+        lastVideoEndedAgo(60);
+        AdAndAnalysis::PlayAdsVideo(AdAndAnalysis::AdsVideo_DoubleDayMoney);
+        harness_->advance(1);
+        if (answer == Fails)
+            AdAndAnalysis::FailAdsVideoAward();
+        else if (answer == Comes)
+            AdAndAnalysis::SucceedAdsVideoAward();
+        else
+            harness_->advance(4.05f);
+        harness_->step();
+        if (answer == Comes) {
+            EXPECT_EQ(hint(), nullptr);
+            continue;
+        }
+        ASSERT_NE(hint(), nullptr);
+        EXPECT_EQ(hint()->getString(), "No video right now. Try again later.");
+        const Size visible = Director::getInstance()->getVisibleSize();
+        EXPECT_NEAR(hint()->getPosition().x, visible.width / 2, 0.5f);
+        EXPECT_NEAR(hint()->getPosition().y, visible.height / 2, 5) << "floating up from the centre";
+        EXPECT_EQ(hint()->getFontSize(), 46) << "the wait hint's size";
+        harness_->advance(1.3f);
+        EXPECT_EQ(hint(), nullptr) << "it floats away as the wait hint does";
+        EXPECT_EQ(shield(), nullptr);
+    }
+}
+
+// Both video hints stay readable over a bright screen: they stand on a dark band of their own.
+TEST_F(AdsVideoTest, TheVideoHintsReadOnABrightScreen) {
+    for (bool wait : {true, false}) {
+        SCOPED_TRACE(wait);
+        startScreen(kScreen);
+        loadPublicFrames();
+        harness_->runningScene()->addChild(LayerColor::create(Color4B(255, 255, 255, 255)), -1);
+        // Each hint as it appears (without the dim wait shield of a failed video around it).
+        if (wait) {
+            lastVideoEndedAgo(4);
+            AdAndAnalysis::PlayAdsVideo(AdAndAnalysis::AdsVideo_DoubleDayMoney);
+        } else {
+            GameControl::AdsVedioFailTextNode();
+        }
+        ASSERT_NE(hint(), nullptr);
+        const Image picture = testing_support::renderNode(harness_->runningScene(), 1280, 720);
+        const Rect box = hint()->getBoundingBox();
+        int dark = 0, all = 0;
+        for (int y = static_cast<int>(box.origin.y); y < static_cast<int>(box.origin.y + box.size.height);
+             ++y)
+            for (int x = static_cast<int>(box.origin.x); x < static_cast<int>(box.origin.x + box.size.width);
+                 ++x) {
+                const testing_support::Rgba c = testing_support::pixelAt(picture, x, y);
+                dark += c.r + c.g + c.b < 3 * 110 ? 1 : 0;
+                ++all;
+            }
+        EXPECT_GT(dark * 2, all) << "most of the hint's box is dark behind its light letters";
+    }
 }
 
 } // namespace

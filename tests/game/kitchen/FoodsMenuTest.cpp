@@ -104,7 +104,7 @@ protected:
     // Today's order lists, kind after kind, each kind's dishes ascending.
     static std::vector<int> todaysDishes() {
         std::vector<int> dishes;
-        for (int kind = 0; kind < GameFoodMenuMoveCom::kOrderKindCount; ++kind) {
+        for (int kind = 0; kind < DishCatalogue::kKindCount; ++kind) {
             std::vector<int> list(SceneGoodsInfoData.NeedMenuId[kind],
                                   SceneGoodsInfoData.NeedMenuId[kind] +
                                       SceneGoodsInfoData.NeedMenuIdNum[kind]);
@@ -189,7 +189,8 @@ TEST_P(MenuCard, ShowsEveryDishOfTodaysMenuByStationWithItsParts) {
             EXPECT_NE(frame.find("Foods_Id_" + std::to_string(part->getTag()) + "_lv_"), std::string::npos)
                 << frame;
         }
-        EXPECT_EQ(parts, DishCatalogue::Components(dish));
+        const std::span<const int> foods = DishCatalogue::Components(dish);
+        EXPECT_EQ(parts, std::vector<int>(foods.begin(), foods.end()));
         EXPECT_EQ(named(tile, FoodsMenuCard::kJoinName).size(), parts.size() - 1);
     }
     std::vector<const Label*> labels;

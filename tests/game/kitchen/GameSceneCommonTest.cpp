@@ -246,7 +246,7 @@ TEST_F(GameSceneCommonTest, TheHitTestCountsTheEdges) {
 TEST_F(GameSceneCommonTest, APressEndedInsideSettlesAtHomeAndOutsideSpringsBack) {
     Sprite* thing = station().MainSprite;
     Node* rect = station().MainTouch;
-    const Vec2 inside = HeadlessHarness::worldCenterOf(rect);
+    const Vec2 inside = rect->getWorldCenter();
     thing->setScale(0.8f);
     kitchen_->ParentGoodsTouchEndRunAct(inside, rect, thing, {410, 290}, 1.0f);
     EXPECT_EQ(thing->getPosition(), Vec2(410, 290));

@@ -60,10 +60,9 @@ protected:
     }
 
     GameScene_0_Rice& kitchen() { return *kitchen_; }
-    static engine::Vec2 centreOf(const engine::Node* node) { return HeadlessHarness::worldCenterOf(node); }
     void tap(const engine::Node* rect, int finger = 1) {
         ASSERT_NE(rect, nullptr);
-        harness().tap(finger, centreOf(rect));
+        harness().tap(finger, rect->getWorldCenter());
     }
     // Seconds of simulated time until done holds (at most limit), from now.
     float secondsUntil(const std::function<bool()>& done, float limit) {

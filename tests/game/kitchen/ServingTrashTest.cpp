@@ -9,6 +9,7 @@
 #include "floor/SceneGameStatus.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -65,14 +66,19 @@ protected:
             names.merge(pictures(child));
         return names;
     }
+    // Restaurant level 2, trash by three taps, and the stove's first pot of crab gruel burnt.
+    bool burntPotOnStove() {
+        startKitchen(2, 3);
+        crabGruelOnStove();
+        return harness().advanceUntil([this] { return kitchen().Stove.ItemState[0] == CookState::Burnt; },
+                                      20);
+    }
     SceneGame* game_ = nullptr;
 };
 
 TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
-    startKitchen(2, 3);
+    ASSERT_TRUE(burntPotOnStove());
     GameScene_0_Rice& k = kitchen();
-    crabGruelOnStove();
-    ASSERT_TRUE(harness().advanceUntil([&] { return k.Stove.ItemState[0] == CookState::Burnt; }, 20));
     SceneGoodsInfoData.MoneyValue = 100;
     const int price = DataStructGameScene.DishPrice[4];
     ASSERT_GT(price, 0);
@@ -88,6 +94,18 @@ TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
     EXPECT_EQ(labelsWith("-" + std::to_string(price)), 1);
     EXPECT_EQ(game_->StatusBar->MoneyText->getString(), std::to_string(100 - price));
     EXPECT_EQ(played(McAudio::kTrash), 1u);
+}
+
+// The day's trash loss has no floor of its own but the smallest int: it stops there.
+TEST_F(ServingTrash, TheTrashLossStopsAtTheSmallestInt) {
+    ASSERT_TRUE(burntPotOnStove());
+    GameScene_0_Rice& k = kitchen();
+    SceneGoodsInfoData.MoneyValue = 1;
+    DataStructGameScene.DayTrashLoss = INT_MIN + 1;
+    taps(k.Stove.ItemTouch[0], 3);
+    EXPECT_EQ(k.Stove.ItemState[0], CookState::Idle);
+    EXPECT_EQ(DataStructGameScene.DayTrashLoss, INT_MIN);
+    EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 0);
 }
 
 // The bowl's loss adds the rice to the dish price; the money stops at 0, the day's loss does not.

@@ -141,8 +141,8 @@ TEST_P(StationLife, BambooTakenInTheRedHalfFillsTheSteamerAndNeverBurns) {
     tap(k.BambooOven.MainTouch);
     harness().advance(rated() + kDone + half() + 0.5f);
     ASSERT_EQ(barOf(GameScene_0_Level::KitBamboo), bar("red"));
-    harness().touchDown(1, centreOf(k.BambooOven.MainTouch));
-    harness().touchUp(1, centreOf(k.BambooOven.MainTouch));
+    harness().touchDown(1, k.BambooOven.MainTouch->getWorldCenter());
+    harness().touchUp(1, k.BambooOven.MainTouch->getWorldCenter());
     EXPECT_EQ(k.BambooOven.CookState, CookState::Idle);
     EXPECT_EQ(k.BambooSteamer.Count, 1);
     EXPECT_TRUE(k.BambooSteamer.ItemSprite[0]->isVisible());

@@ -81,7 +81,7 @@ TEST_P(StationOverlap, TheStoveTopLeavesTheNeighboursTouchRectanglesVisible) {
     const Image without = draw();
     stoveTop->setVisible(true);
     for (const Node* rect : neighbours) {
-        const Vec2 centre = centreOf(rect);
+        const Vec2 centre = rect->getWorldCenter();
         const double share = changedShare(with, without, worldBoxOf(rect));
         EXPECT_LE(share, kMostCovered)
             << "the stove top covers " << share * 100 << "% of the touch rectangle at (" << centre.x << ", "

@@ -65,8 +65,8 @@ protected:
 TEST_F(TouchRouting, TwoFingersOnTwoStationsInOneEventBothAct) {
     startKitchen();
     GameScene_0_Rice& k = kitchen();
-    harness().touches(TouchPhase::Began,
-                      {{1, centreOf(k.DrinksMachine.MainTouch)}, {2, centreOf(k.IceMachine.MainTouch)}});
+    harness().touches(TouchPhase::Began, {{1, k.DrinksMachine.MainTouch->getWorldCenter()},
+                                          {2, k.IceMachine.MainTouch->getWorldCenter()}});
     EXPECT_EQ(k.DrinksMachine.CookState, CookState::Cooking);
     EXPECT_EQ(k.IceMachine.CookState, CookState::Cooking);
     EXPECT_TRUE(grey(k.DrinksMachine.MainSprite));
@@ -80,8 +80,8 @@ TEST_F(TouchRouting, TwoFingersOnTwoStationsInOneEventBothAct) {
     ASSERT_NE(drinks, calls.end());
     ASSERT_NE(ice, calls.end());
     EXPECT_LT(drinks, ice);
-    harness().touches(TouchPhase::Ended,
-                      {{1, centreOf(k.DrinksMachine.MainTouch)}, {2, centreOf(k.IceMachine.MainTouch)}});
+    harness().touches(TouchPhase::Ended, {{1, k.DrinksMachine.MainTouch->getWorldCenter()},
+                                          {2, k.IceMachine.MainTouch->getWorldCenter()}});
     EXPECT_TRUE(white(k.DrinksMachine.MainSprite));
     EXPECT_TRUE(white(k.IceMachine.MainSprite));
 }
@@ -89,28 +89,28 @@ TEST_F(TouchRouting, TwoFingersOnTwoStationsInOneEventBothAct) {
 TEST_F(TouchRouting, ASecondFingerOnAPressedStationFallsThrough) {
     startKitchen();
     GameScene_0_Rice& k = kitchen();
-    harness().touchDown(1, centreOf(k.IceMachine.MainTouch));
+    harness().touchDown(1, k.IceMachine.MainTouch->getWorldCenter());
     const size_t taps = played(McAudio::kClickFood);
-    harness().touchDown(2, centreOf(k.IceMachine.MainTouch));
+    harness().touchDown(2, k.IceMachine.MainTouch->getWorldCenter());
     EXPECT_EQ(played(McAudio::kClickFood), taps) << "the second finger did not tap the machine";
-    harness().touchUp(2, centreOf(k.IceMachine.MainTouch));
-    harness().touchUp(1, centreOf(k.IceMachine.MainTouch));
+    harness().touchUp(2, k.IceMachine.MainTouch->getWorldCenter());
+    harness().touchUp(1, k.IceMachine.MainTouch->getWorldCenter());
 }
 
 TEST_F(TouchRouting, LiftingOneFingerUngreysEveryPressedStation) {
     startKitchen();
     GameScene_0_Rice& k = kitchen();
-    harness().touchDown(1, centreOf(k.DrinksMachine.MainTouch));
-    harness().touchDown(2, centreOf(k.Piles.ItemTouch[2]));
+    harness().touchDown(1, k.DrinksMachine.MainTouch->getWorldCenter());
+    harness().touchDown(2, k.Piles.ItemTouch[2]->getWorldCenter());
     EXPECT_TRUE(grey(k.DrinksMachine.MainSprite));
     EXPECT_TRUE(grey(k.Piles.ItemSprite[2]));
-    harness().touchUp(2, centreOf(k.Piles.ItemTouch[2]));
+    harness().touchUp(2, k.Piles.ItemTouch[2]->getWorldCenter());
     EXPECT_TRUE(white(k.DrinksMachine.MainSprite)) << "also the one still held";
     EXPECT_TRUE(white(k.Piles.ItemSprite[2]));
     for (bool flag : k.PressFlag)
         EXPECT_FALSE(flag);
     // The finger still down may press again only with a new touch.
-    harness().touchUp(1, centreOf(k.DrinksMachine.MainTouch));
+    harness().touchUp(1, k.DrinksMachine.MainTouch->getWorldCenter());
     EXPECT_TRUE(white(k.DrinksMachine.MainSprite));
 }
 
@@ -125,7 +125,7 @@ TEST_F(TouchRouting, AHeldPlateSettlesAtHomeOrSpringsBackWhenTheFingerSlidOff) {
     harness().advance(0.5f);
     Sprite* plate = k.BambooPlate.MainSprite;
     ASSERT_EQ(k.BambooPlate.Dish, 8);
-    const Vec2 on = centreOf(k.BambooPlate.MainTouch);
+    const Vec2 on = k.BambooPlate.MainTouch->getWorldCenter();
     harness().touchDown(1, on);
     harness().advance(0.2f);
     EXPECT_NEAR(plate->getScale(), 0.9f, 1e-3) << "pressed";

@@ -6,6 +6,7 @@
 
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
+#include "data/MoneySum.h"
 #include "data/SaveKeys.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
@@ -15,6 +16,7 @@
 #include "support/GameScenario.h"
 #include "support/RecordingHost.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -32,7 +34,7 @@ protected:
         int leaveLoss = 0;
         int storyId = -1;
         bool buffGood = true;
-        int sum() const { return income + storyMoney + trashLoss + leaveLoss; }
+        int64_t sum() const { return int64_t{income} + storyMoney + trashLoss + leaveLoss; }
     };
     void SetUp() override {
         GameScenario::SetUp();
@@ -76,7 +78,7 @@ protected:
         DataStructGameScene.DayLeaveLoss = day.leaveLoss;
         DataStructGameScene.StoryId = day.storyId;
         DataStructGameScene.BuffGood = day.buffGood;
-        SceneGoodsInfoData.MoneyValue += day.sum();
+        SceneGoodsInfoData.MoneyValue = MoneySum::AddMoney(SceneGoodsInfoData.MoneyValue, day.sum());
         engine::Director::getInstance()->replaceScene(SceneGameOver::scene());
         harness().step();
         return runningLayer<SceneGameOver>();

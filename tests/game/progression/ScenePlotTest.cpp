@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -227,6 +228,24 @@ TEST_F(PlotEndings, AVideoDoublesTheGiftAndTheDayFollowsThreeSecondsLater) {
     EXPECT_NE(runningLayer<ScenePlot>(), nullptr);
     ASSERT_TRUE(reachDay(2));
     expectDay({});
+}
+
+TEST_F(PlotEndings, AGiftAndItsDoubleStopAtTheLargestAmount) {
+    for (bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled);
+        ASSERT_TRUE(startStory({.main = 0, .money = INT_MAX - 50}));
+        ASSERT_TRUE(readToButtons());
+        DataStructGameScene.DayStoryMoney = INT_MAX - 20;
+        if (doubled) {
+            press(1);
+            videoSucceeds();
+        } else {
+            press(0);
+        }
+        EXPECT_EQ(SceneGoodsInfoData.MoneyValue, INT_MAX);
+        EXPECT_EQ(DataStructGameScene.DayStoryMoney, INT_MAX);
+        EXPECT_EQ(plot_->MoneyLabel->getString(), "2,147,483,647");
+    }
 }
 
 TEST_F(PlotEndings, ADemandTheMoneyCannotCoverShowsTheHintAndChangesNothing) {

@@ -146,12 +146,12 @@ protected:
             const int step = teach().TeachStep;
             const std::vector<int> before = stations();
             const size_t clicks = played(McAudio::kClickFood);
-            harness().touchDown(7, HeadlessHarness::worldCenterOf(target.rect));
+            harness().touchDown(7, target.rect->getWorldCenter());
             harness().step();
             if (target.pressFlag >= 0) {
                 EXPECT_FALSE(kitchen().PressFlag[target.pressFlag]);
             }
-            harness().touchUp(7, HeadlessHarness::worldCenterOf(target.rect));
+            harness().touchUp(7, target.rect->getWorldCenter());
             harness().step();
             EXPECT_EQ(teach().TeachStep, step);
             EXPECT_EQ(stations(), before);
@@ -236,7 +236,7 @@ protected:
             << "the marks use the floor's coordinates";
         const Node* rect = rectOf(kind);
         ASSERT_NE(rect, nullptr);
-        const Vec2 centre = HeadlessHarness::worldCenterOf(rect);
+        const Vec2 centre = rect->getWorldCenter();
         const Size size = rect->getBoundingBox().size;
         EXPECT_LE(std::abs(world.x - centre.x), size.width * 0.5f + kMarkSlack) << "over the target";
         EXPECT_LE(std::abs(world.y - centre.y), size.height * 0.5f + kMarkSlack) << "over the target";
@@ -374,7 +374,7 @@ TEST_F(Tutorial, AfterTheEndEveryTouchPassesAndTheRegularCustomersCome) {
         EXPECT_TRUE(kitchen().TeachTouchStep(kind)) << kind;
     harness().advance(0.6f);
     EXPECT_EQ(teach().GetDimLayer()->getOpacity(), 0) << "the dim is gone";
-    const Vec2 pile = HeadlessHarness::worldCenterOf(kitchen().Piles.ItemTouch[0]);
+    const Vec2 pile = kitchen().Piles.ItemTouch[0]->getWorldCenter();
     harness().touchDown(3, pile);
     harness().step();
     EXPECT_TRUE(kitchen().PressFlag[1]) << "the pineapple pile takes the touch";

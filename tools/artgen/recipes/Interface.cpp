@@ -157,6 +157,13 @@ ART_RECIPE(icon) {
     drawIcon(c, p.param("kind"), p.param("color").empty() ? white : namedColor(p.param("color")));
 }
 
+// The dark band under a floating hint: light letters read on it over any screen.
+ART_RECIPE(hint_band) {
+    const double w = c.width(), h = c.height();
+    c.roundRect(1, 1, w - 2, h - 2, (h - 2) / 2);
+    c.fill(hex(0x2a170c, 0.85));
+}
+
 ART_RECIPE(dot) {
     fitBox(c, 30, 30, 1);
     c.circle(0, 0, 13);

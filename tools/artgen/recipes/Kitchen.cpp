@@ -18,10 +18,17 @@ void bowlFrame(Canvas& c) {
     fitBox(c, 100, 88, 1);
 }
 
+// Each topping has its own part of the rice, so that a bowl shows all of them: pineapple at the
+// back left, radish at the back right, green pepper or squid (never both) at the front.
 void toppingOnRice(Canvas& c, const std::string& food) {
     c.push();
-    c.translate(0, -14);
-    c.scale(0.62, 0.42);
+    if (food == "BoLuo" || food == "LuoBo") {
+        c.translate(food == "BoLuo" ? -16 : 16, -19);
+        c.scale(0.46, 0.34);
+    } else {
+        c.translate(0, -7);
+        c.scale(0.58, 0.4);
+    }
     if (food == "BoLuo")
         pineapplePieces(c, 5);
     else if (food == "LuoBo")
