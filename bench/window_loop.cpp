@@ -47,10 +47,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -241,14 +237,8 @@ Run playTheLoop(bool window, int days, bool mappings) {
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
     }
     run.memory = residentMiB();
-    if (mappings) {
+    if (mappings)
         printMappings();
-#if defined(__GLIBC__)
-        malloc_trim(0);
-        std::printf("  after malloc_trim: %.1f MiB\n", residentMiB().first);
-        printMappings();
-#endif
-    }
     application.reset();
     director->setRenderer(nullptr);
     engine::TextureCache& textures = engine::TextureCache::getInstance();
