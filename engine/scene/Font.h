@@ -1,11 +1,12 @@
-// A TrueType font at one pixel size: shaping of text into positioned glyphs (HarfBuzz) and the
-// glyph pictures, plain or outlined (FreeType and its stroker), packed into atlas textures that
-// are filled as glyphs are first asked for and shared by all fonts. Fonts are read through
+// A TrueType font at one pixel size: shaping of text into positioned glyphs and the glyph
+// pictures, plain or outlined, by the text backend's face (FontFace.h), packed into atlas
+// textures that are filled as glyphs are first asked for and shared by all fonts. Fonts are read through
 // FileUtils and kept for the run, one per (file, size); the sizes of one file share its bytes.
 #pragma once
 
 #include "engine/base/Math.h"
 #include "engine/platform/Texture.h"
+#include "engine/scene/FontFace.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-// One glyph of shaped text. Positions are in pixels, y up; `letter` is the index of the code
-// point (in the text given to shape) that the glyph belongs to.
-struct ShapedGlyph {
-    uint32_t glyph = 0;
-    uint32_t letter = 0;
-    float advance = 0;
-    Vec2 offset;
-};
 
 // Where a glyph's picture is. `left` and `top` place the picture's top-left corner relative to
 // the pen on the baseline (y up); an empty glyph (a space) has no atlas.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -56,6 +57,13 @@ DayEffect DayEffectForBuff(int buffKind, int buffRandom) {
     default:
         return {};
     }
+}
+
+int ArrivalsBeforeClose(const DayValues& day, float firstArrival) {
+    const float open = static_cast<float>(day.dayTimeSec) - firstArrival;
+    if (open <= 0 || day.peopleCreateInterval <= 0)
+        return 0;
+    return static_cast<int>(std::ceil(open / day.peopleCreateInterval));
 }
 
 DayValues ComputeDayValues(const std::array<int, kDayDecorationCount>& d, const DayEffect& effect) {

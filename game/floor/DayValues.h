@@ -34,3 +34,8 @@ DayEffect DayEffectForBuff(int buffKind, int buffRandom);
 // most an hour, arrivals at least 0.5 s apart, patience of 1 s or more, at most kMaxDayOrders
 // customers, a money rate not below 0.
 DayValues ComputeDayValues(const std::array<int, kDayDecorationCount>& decorValue, const DayEffect& effect);
+
+// The customers a day brings: its arrival ticks before the clock runs out (one every
+// peopleCreateInterval seconds, the first firstArrival seconds after the start). With few places
+// and a slow kitchen some of them still wait at the door when the day ends, and never come in.
+int ArrivalsBeforeClose(const DayValues& day, float firstArrival);

@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/TransitionFade.h"
 #include "floor/DayValues.h"
+#include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
 #include "host/GameControlHost.h"
 #include "progression/GoodsUpRules.h"
@@ -97,6 +98,10 @@ constexpr const char* kInfoKeys[GoodsUpLayer::kKindCount] = {
     "UpLevel_Foods_Info_Lang_%d", "UpLevel_Kitchens_Info_Lang_%d", "UpLevel_Decorate_Info_Id_%d_Lang_%d",
     "UpLevel_Tool_Info_Id_%d_Lang_%d"};
 constexpr Vec2 kInfoPosition{285, 72};
+// The texts of a card keep to their columns: what the item does and its values around x 285,
+// the level-cap hint around x 492. Wider texts (long languages) are narrowed to fit.
+constexpr float kInfoColumnWidth = 200;
+constexpr float kHintColumnWidth = 180;
 constexpr int kInfoFontSize = 22;
 constexpr Color4B kInfoColour{166, 64, 0, 255};
 constexpr Color4B kValueColour{48, 152, 20, 255};
@@ -127,7 +132,6 @@ constexpr const char* kCapHintKey = "MaxHint_Text_Lang_%d";
 constexpr const char* kCapHintSecondKey = "Clear_Text_Lang_%d";
 constexpr Vec2 kCapHintPositions[2] = {{492, 85}, {492, 51}};
 constexpr int kCapHintFontSize = 20;
-constexpr int kCapHintLevelOffset = 2;
 constexpr const char* kFoodsLockKey = "ClearGoods_Info_Lang_%d";
 constexpr const char* kToolLockKey = "ClearTool_Info_Lang_%d";
 constexpr Vec2 kLockTextPosition{288, 37};
@@ -176,6 +180,12 @@ constexpr Vec2 kRestNodePosition{1008, 370};
 constexpr float kRestTimelineDelay = 0.5f;
 constexpr const char* kRestTimeline = "Level_%d";
 constexpr float kBarMoveTime = 0.2f;
+
+// Narrows a label that is wider than its column.
+void fitWidth(Label* label, float width) {
+    if (label && label->getContentSize().width > width)
+        label->setScale(width / label->getContentSize().width);
+}
 
 Label* mainText(const char* key, int fontSize, int id = kNoId) {
     return GameControl::GetLabelUtilsNameNoXml(fontSize, key, id, kNoId, kNoId);
@@ -411,6 +421,7 @@ void GoodsUpLayer::ReloadGoodsPicture(int kind, int id) {
 void GoodsUpLayer::SetGoodsInfoText(int kind, int id) {
     const bool withId = kind == UpGoods_Decorate || kind == UpGoods_Tool;
     Label* info = mainText(kInfoKeys[kind], kInfoFontSize, withId ? id : kNoId);
+    fitWidth(info, kInfoColumnWidth);
     GameControl::SetLablePostColorShadow(Cards[kind][id].Card, info, kInfoPosition, kInfoColour);
 }
 
@@ -418,6 +429,7 @@ void GoodsUpLayer::SetGoodsValueText(int kind, int id) {
     Node* values = Cards[kind][id].ValueNode;
     values->removeAllChildren();
     auto add = [values](Label* label, const Vec2& position) {
+        fitWidth(label, kInfoColumnWidth);
         GameControl::SetLablePostColorShadow(values, label, position, kValueColour);
     };
     switch (kind) {
@@ -548,11 +560,13 @@ void GoodsUpLayer::UpGoodsHintLevel(int kind, int id) {
     Node* hint = Cards[kind][id].HintNode;
     hint->removeAllChildren();
     hint->setVisible(true);
-    Label* first =
-        numberText(kCapHintKey, kCapHintFontSize, DataGoodsInfo.RestaurantLevel + kCapHintLevelOffset);
+    Label* first = numberText(kCapHintKey, kCapHintFontSize,
+                              GoodsUpRules::ShownRestaurantLevel(DataGoodsInfo.RestaurantLevel + 1));
+    Label* second = mainText(kCapHintSecondKey, kCapHintFontSize);
+    fitWidth(first, kHintColumnWidth);
+    fitWidth(second, kHintColumnWidth);
     GameControl::SetLablePostColorShadow(hint, first, kCapHintPositions[0], kInfoColour);
-    GameControl::SetLablePostColorShadow(hint, mainText(kCapHintSecondKey, kCapHintFontSize),
-                                         kCapHintPositions[1], kInfoColour);
+    GameControl::SetLablePostColorShadow(hint, second, kCapHintPositions[1], kInfoColour);
 }
 
 void GoodsUpLayer::UpGoodsUpBtnShow(int kind, int id, bool animate) {
@@ -737,8 +751,9 @@ void GoodsUpLayer::CreateInfoRest() {
     for (int i = 0; i < kDayDecorationCount; ++i)
         values[i] = DataGoodsInfo.DecorValue[i];
     const DayValues day = ComputeDayValues(values, DayEffect{});
-    const int lines[3] = {day.dayTimeSec,
-                          static_cast<int>(static_cast<float>(day.dayTimeSec) / day.peopleCreateInterval),
+    // The guests as the day's own arrival rule brings them (the length over the interval alone
+    // promised more than ever came).
+    const int lines[3] = {day.dayTimeSec, ArrivalsBeforeClose(day, SceneGame::kFirstArrivalDelay),
                           DataGoodsInfo.DecorValue[4] + DataGoodsInfo.DecorValue[5]};
     for (int i = 0; i < 3; ++i)
         place(RestaurantInfo, numberText(kInfoRestKeys[i], kInfoRestFontSize, lines[i]),
@@ -765,8 +780,6 @@ void GoodsUpLayer::InitCreateRestaurantLevel() {
                                      kSmallButtonTextPosition, kSmallButtonFontSize);
     RestaurantGreyButton->addTouchEventListener([this](Ref* s, Touched t) { BtnUnLockRestaurant(s, t); });
 
-    placeOver(Panel, mainText(kRestLevelKey, kRestLevelFontSize), kRestLevelPosition, kInfoRestColour,
-              kInfoRestOutline, kInfoRestOutlineWidth);
     Sprite* barFrame = frameSprite(kBarFrame, Panel, kOnPanelZOrder, kBarFramePosition);
     RestaurantBar =
         GameControl::CreateProgressTimer(kBarFill, GameControl::kProgressTimerBar, kBarFillPosition, false);
@@ -800,6 +813,13 @@ void GoodsUpLayer::ShowRestaurantButtons() {
 void GoodsUpLayer::UpDataRestaurant(bool animate) {
     if (!RestaurantBar)
         return;
+    // The level's name with its number, as the cap hints and the tools' lock name it.
+    if (RestaurantLevelLabel)
+        RestaurantLevelLabel->removeFromParent();
+    RestaurantLevelLabel = numberText(kRestLevelKey, kRestLevelFontSize,
+                                      GoodsUpRules::ShownRestaurantLevel(DataGoodsInfo.RestaurantLevel));
+    placeOver(Panel, RestaurantLevelLabel, kRestLevelPosition, kInfoRestColour, kInfoRestOutline,
+              kInfoRestOutlineWidth);
     const float p = GoodsUpRules::RestaurantProgress(GetGoodsSumLevel(), DataGoodsInfo.RestaurantLevel);
     RestaurantBar->stopAllActions();
     if (animate)

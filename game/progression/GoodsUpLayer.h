@@ -87,6 +87,7 @@ public:
     engine::Node* statusBar() const { return StatusBar; }
     engine::ProgressTimer* restaurantBar() const { return RestaurantBar; }
     engine::Label* restaurantPercent() const { return RestaurantPercent; }
+    engine::Label* restaurantLevelLabel() const { return RestaurantLevelLabel; }
     engine::ui::Button* restaurantButton() const { return RestaurantButton; }
     engine::ui::Button* restaurantGreyButton() const { return RestaurantGreyButton; }
     engine::ui::Button* restaurantMaxPlate() const { return RestaurantMaxPlate; }
@@ -144,6 +145,7 @@ private:
     engine::Node* RestaurantNode = nullptr;
     engine::ProgressTimer* RestaurantBar = nullptr;
     engine::Label* RestaurantPercent = nullptr;
+    engine::Label* RestaurantLevelLabel = nullptr;
     engine::ui::Button* RestaurantMaxPlate = nullptr;
     engine::ui::Button* RestaurantButton = nullptr;
     engine::ui::Button* RestaurantGreyButton = nullptr;

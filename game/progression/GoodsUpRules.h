@@ -7,6 +7,10 @@ namespace GoodsUpRules {
 
 inline constexpr int kMaxItemLevel = 9;
 inline constexpr int kMaxRestaurantLevel = 2;
+// The number the screens give restaurant level 0..2: Lv.1 to Lv.3, the way every text names them.
+constexpr int ShownRestaurantLevel(int level) {
+    return level + 1;
+}
 inline constexpr int kToolNeedRestaurantLevel = 2;
 inline constexpr int kToolPrice[2] = {30000, 50000};
 // Decoration sum counted from, and needed beyond it, to rise from restaurant level R.

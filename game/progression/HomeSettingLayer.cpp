@@ -10,6 +10,7 @@
 #include "progression/WindowButtons.h"
 #include "ui/GameControlBuilders.h"
 #include "ui/GameControlTouch.h"
+#include "ui/Language.h"
 #include "ui/McAnimation.h"
 #include "ui/McAudio.h"
 
@@ -30,6 +31,8 @@ constexpr Vec2 kClosePosition{690, 417};
 constexpr float kCloseShowDelay = 0.4f;
 constexpr Vec2 kTitlePosition{362, 455};
 constexpr int kTitleFontSize = 42;
+// The title stands high on its plank; Thai tone marks, above the letters, would rise out of it.
+constexpr float kThaiTitleDrop = 20;
 constexpr const char* kSettingTitleKey = "Setting_Name_Lang_%d";
 constexpr const char* kPauseTitleKey = "Pause_Name_Lang_%d";
 
@@ -55,6 +58,15 @@ constexpr float kWindowButtonScale = 0.68f;
 constexpr const char* kLanguageButtonFrame = "PublicRes/Btn_Green_Com.png";
 constexpr const char* kLanguageTextKey = "Language_Text_%d";
 constexpr Vec2 kLanguagePositions[] = {{184, 190}, {364, 190}, {544, 190}, {184, 98}};
+// The tick on the current language's button, at its upper right corner.
+constexpr const char* kLanguageMarkFrame = "SceneGame/FoodNeed/People_True.png";
+constexpr Vec2 kLanguageMarkPosition{236, 100};
+constexpr float kLanguageMarkScale = 0.9f;
+// What the two trash switches choose, over them and between them.
+constexpr const char* kTrashCaptionKey = "Setting_Trash_Info_Lang_%d";
+constexpr float kTrashCaptionRise = 86;
+constexpr int kTrashCaptionFontSize = 22;
+constexpr Color4B kTrashCaptionColour{166, 64, 0, 255};
 constexpr const char* kExitFrame = "PublicRes/Btn_Red_Com.png";
 constexpr Vec2 kExitPosition{545, 98};
 constexpr const char* kExitTextKey = "ExitGame_Lang_%d";
@@ -76,6 +88,10 @@ bool isTrashSwitch(int index) {
 }
 int otherTrashSwitch(int index) {
     return index == kTrashTwoSwitch ? kTrashThreeSwitch : kTrashTwoSwitch;
+}
+
+Vec2 titlePosition() {
+    return PublicDataBase.LanguageId == kLangThai ? kTitlePosition - Vec2(0, kThaiTitleDrop) : kTitlePosition;
 }
 
 void replaceWithHome(bool playMusic) {
@@ -115,7 +131,7 @@ void HomeSettingLayer::CreateInitUI() {
     createPanel(ScreenSize.width / 2);
     CloseButton = GameControl::AddGeneralButton(kCloseFrame, Panel, kZOrder, kClosePosition, false);
     WindowButtons::OnClose(CloseButton, [this] { ClearButtonFunc(); });
-    GameControl::CreatePlankNameNode(kSettingTitleKey, Panel, kTitlePosition, kTitleFontSize);
+    TitleLabel = GameControl::CreatePlankNameNode(kSettingTitleKey, Panel, titlePosition(), kTitleFontSize);
     createSwitches(kSettingSwitchY);
     for (int language = 0; language < kLanguageCount; ++language) {
         Button* button = GameControl::AddGeneralButton(
@@ -123,6 +139,11 @@ void HomeSettingLayer::CreateInitUI() {
         GameControl::CreateAddButtonTextLang(button, BtnColor_Green, kLanguageTextKey, language);
         WindowButtons::OnRelease(button, true, false, [this, language] { BtnLangFunc(language); });
         LanguageButtons[language] = button;
+        if (language == PublicDataBase.LanguageId) {
+            Sprite* mark = GameControl::CreateSpriteWith(kLanguageMarkFrame, button, kZOrder + 1,
+                                                         kLanguageMarkPosition, kLanguageMarkScale, kCentre);
+            mark->setName(kCurrentLanguageMark);
+        }
     }
     ExitButton =
         GameControl::AddGeneralButton(kExitFrame, Panel, kZOrder, kExitPosition, kWindowButtonScale, false);
@@ -133,7 +154,7 @@ void HomeSettingLayer::CreateInitUI() {
 
 void HomeSettingLayer::CreateGamePauseUI() {
     createPanel(kPausePanelX);
-    GameControl::CreatePlankNameNode(kPauseTitleKey, Panel, kTitlePosition, kTitleFontSize);
+    TitleLabel = GameControl::CreatePlankNameNode(kPauseTitleKey, Panel, titlePosition(), kTitleFontSize);
     createSwitches(kPauseSwitchY);
     for (int j = 0; j < kPauseButtonCount; ++j) {
         const PauseButtonLook& look = kPauseButtons[j];
@@ -155,6 +176,14 @@ void HomeSettingLayer::createSwitches(float y) {
                                           kZOrder, Vec2(kIconX, kOffIconY), 1, kCentre);
         showSwitch(i);
     }
+    // The trash icons alone (a bin with a 2 or a 3) did not say that they choose the taps it takes.
+    TrashCaption = GameControl::GetLabelUtilsNameNoXml(kTrashCaptionFontSize, kTrashCaptionKey, -1, -1, -1);
+    if (TrashCaption)
+        GameControl::SetLablePostColorShadow(
+            Panel, TrashCaption,
+            Vec2(kSwitchX + kSwitchSpacing * (kTrashTwoSwitch + kTrashThreeSwitch) / 2.0f,
+                 y + kTrashCaptionRise),
+            kTrashCaptionColour);
 }
 
 void HomeSettingLayer::showSwitch(int index) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "data/GameIds.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ui/Button.h"
 #include "ui/BackKeyWindow.h"
@@ -20,6 +21,8 @@ public:
     static constexpr int kLanguageCount = 4;
     enum PauseButton { Pause_Replay = 0, Pause_Home = 1, Pause_Continue = 2 };
     static constexpr int kPauseButtonCount = 3;
+    // The name of the mark on the button of the language being spoken.
+    static constexpr const char* kCurrentLanguageMark = "CurrentLanguage";
 
     static HomeSettingLayer* create(bool pause);
     bool init(bool pause);
@@ -48,6 +51,8 @@ public:
     engine::Sprite* switchNode(int index) const { return SwitchNode[index]; }
     engine::Sprite* iconNode(int index) const { return IconNode[index]; }
     engine::Sprite* panel() const { return Panel; }
+    engine::Label* titleLabel() const { return TitleLabel; }
+    engine::Label* trashCaption() const { return TrashCaption; }
     engine::ui::Button* languageButton(int language) const { return LanguageButtons[language]; }
     engine::ui::Button* exitButton() const { return ExitButton; }
     engine::ui::Button* closeButton() const { return CloseButton; }
@@ -64,6 +69,8 @@ private:
     engine::Sprite* SwitchNode[kSwitchCount] = {};
     engine::Sprite* IconNode[kSwitchCount] = {};
     engine::Sprite* Panel = nullptr;
+    engine::Label* TitleLabel = nullptr;
+    engine::Label* TrashCaption = nullptr;
     engine::ui::Button* CloseButton = nullptr;
     engine::ui::Button* ExitButton = nullptr;
     engine::ui::Button* LanguageButtons[kLanguageCount] = {};

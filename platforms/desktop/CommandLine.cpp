@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -75,8 +75,9 @@ bool parseStartTime(std::string_view text, int64_t& seconds) {
         utc.tm_mon -= 1;
         value = static_cast<int64_t>(timegm(&utc));
         // timegm folds 31 February into March: a date that moved was not a date.
-        if (utc.tm_year != asked.tm_year - 1900 || utc.tm_mon != asked.tm_mon - 1 || utc.tm_mday != asked.tm_mday ||
-            utc.tm_hour != asked.tm_hour || utc.tm_min != asked.tm_min || utc.tm_sec != asked.tm_sec)
+        if (utc.tm_year != asked.tm_year - 1900 || utc.tm_mon != asked.tm_mon - 1 ||
+            utc.tm_mday != asked.tm_mday || utc.tm_hour != asked.tm_hour || utc.tm_min != asked.tm_min ||
+            utc.tm_sec != asked.tm_sec)
             return false;
     }
     if (value < 0 || value > kLatestStartTime)
@@ -112,26 +113,41 @@ std::string saveFolderProblem(const std::string& dir) {
     return {};
 }
 
+namespace {
+std::string sizeText(engine::Size size) {
+    return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+}
+} // namespace
+
 std::string commandLineHelp() {
-    return "usage: selvarine [options]\n"
-           "  --headless           no window: software drawing, frames of exactly 1/60 s\n"
-           "  --frames N           run N frames, then exit\n"
-           "  --input FILE         scripted touches: lines 'FRAME down|move|up ID X Y' (design units)\n"
-           "  --screenshot FILE    write the last frame as PNG\n"
-           "  --dump-tree FILE     write the scene graph as JSON at exit\n"
-           "  --save-dir DIR       keep the saved game in DIR\n"
-           "  --resources DIR      read the game's resources from DIR\n"
-           "  --frame-size WxH     the screen size in pixels (default 1920x1080)\n"
+    return std::string(
+               "usage: selvarine [options]\n"
+               "  --headless           no window: software drawing, frames of exactly 1/60 s\n"
+               "  --frames N           run N frames, then exit\n"
+               "  --input FILE         scripted touches: lines 'FRAME down|move|up ID X Y' (design units)\n"
+               "  --screenshot FILE    write the last frame as PNG\n"
+               "  --dump-tree FILE     write the scene graph as JSON at exit\n"
+               "  --save-dir DIR       keep the saved game in DIR\n"
+               "  --resources DIR      read the game's resources from DIR\n"
+               "  --frame-size WxH     the screen in pixels: a window's first size (default ") +
+           sizeText(DriverOptions::kDefaultWindowSize) +
+           "), whose\n"
+           "                       shape decides the layout; headless, the frame (default " +
+           sizeText(DriverOptions::kDefaultFrameSize) +
+           ")\n"
            "  --seed N             seed the random generator with N after start-up\n"
            "  --record FILE        in a window: write what the player does as an input script that\n"
            "                       --headless --input FILE replays exactly (docs/test-driver.md)\n"
-           "  --start-time T       headless or recorded: the game's clock starts at T (seconds since 1970 UTC, or\n"
-           "                       YYYY-MM-DDTHH:MM:SSZ; default 2026-01-01T12:00:00Z) and follows the frames\n"
+           "  --start-time T       headless or recorded: the game's clock starts at T (seconds since 1970 "
+           "UTC, or\n"
+           "                       YYYY-MM-DDTHH:MM:SSZ; default 2026-01-01T12:00:00Z) and follows the "
+           "frames\n"
            "  --frame-stats        in a window, log the frame times every 10 s\n"
            "  --host ANSWER        the simulated store and videos: succeed (default), fail or never\n"
            "  --host-delay MS      the simulated host answers after MS milliseconds (default 1500)\n"
-           "  --autoplay POLICY    headless: a scripted player (good, average or careless) plays from the\n"
-           "                       home screen's start button to the day's results, then the run ends\n"
+           "  --autoplay POLICY    a scripted player (good, average or careless) plays from the home\n"
+           "                       screen's start button to the day's results; headless the run then ends,\n"
+           "                       a window stays on the results until it is closed\n"
            "  --help               show this text\n";
 }
 

@@ -13,7 +13,8 @@
 #include <string>
 
 struct DriverOptions {
-    static constexpr engine::Size kDefaultFrameSize{1920, 1080};
+    static constexpr engine::Size kDefaultFrameSize{1920, 1080}; // headless
+    static constexpr engine::Size kDefaultWindowSize{1280, 720}; // a window's first size
     // A headless run's clock starts here unless --start-time says otherwise: 2026-01-01 12:00 UTC.
     static constexpr int64_t kDefaultStartTime = 1767268800;
 
@@ -30,10 +31,11 @@ struct DriverOptions {
     engine::Size frameSize = kDefaultFrameSize;
     bool frameSizeGiven = false;  // a window opens at --frame-size only when it was given
     std::optional<unsigned> seed; // the C library's random generator, after start-up
-    int64_t startTime = kDefaultStartTime; // headless and recorded: the clock's first moment, seconds since 1970 UTC
+    int64_t startTime =
+        kDefaultStartTime; // headless and recorded: the clock's first moment, seconds since 1970 UTC
     std::string hostAnswer = "succeed"; // the simulated host: succeed, fail or never
     int hostDelayMs = 1500;             // how long the simulated host takes to answer
-    std::string autoplay;         // "good", "average" or "careless": a scripted player plays (headless)
+    std::string autoplay;               // "good", "average" or "careless": a scripted player plays (headless)
 };
 
 struct CommandLineResult {

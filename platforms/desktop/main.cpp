@@ -1,4 +1,5 @@
 // The desktop executable: the playable game in a window, and the headless test driver.
+#include "AutoplaySummary.h"
 #include "CommandLine.h"
 #include "DesktopHost.h"
 #include "DesktopWindow.h"
@@ -36,17 +37,10 @@ bool launchGame(const DriverOptions& options) {
     return application->applicationDidFinishLaunching();
 }
 
-// One line on stderr: how far the scripted player came and how fast the run went.
 void reportAutoplay(const ScriptedPlayer& player, uint64_t frames, std::chrono::steady_clock::duration wall) {
-    const double seconds = std::chrono::duration<double>(wall).count();
-    const double gameSeconds = static_cast<double>(frames) / 60.0;
-    std::fprintf(stderr,
-                 "selvarine: autoplay %s after %llu frames (%.1f game s) and %llu taps in %.3f s: %.0f "
-                 "frames/s, %.0fx real time\n",
-                 player.reachedResults() ? "reached the results" : "stopped before the results",
-                 static_cast<unsigned long long>(frames), gameSeconds,
-                 static_cast<unsigned long long>(player.taps()), seconds,
-                 seconds > 0 ? frames / seconds : 0.0, seconds > 0 ? gameSeconds / seconds : 0.0);
+    const std::string line = autoplaySummary(
+        {player.reachedResults(), frames, player.taps(), std::chrono::duration<double>(wall).count()});
+    std::fprintf(stderr, "selvarine: %s\n", line.c_str());
 }
 
 // The command line has already refused any other name.
@@ -88,7 +82,7 @@ int runHeadlessGame(const DriverOptions& options) {
 int runWindowedGame(const DriverOptions& options) {
     engine::FileUtils::getInstance().addSearchPath(options.resourcesDir, true);
     WindowRunOptions window;
-    window.frameSize = options.frameSizeGiven ? options.frameSize : kWindowSize;
+    window.frameSize = options.frameSizeGiven ? options.frameSize : DriverOptions::kDefaultWindowSize;
     window.frames = options.frames;
     window.screenshotFile = options.screenshotFile;
     window.dumpTreeFile = options.dumpTreeFile;
@@ -96,6 +90,23 @@ int runWindowedGame(const DriverOptions& options) {
     window.startTime = options.startTime;
     window.frameStats = options.frameStats;
     window.seed = options.seed;
+    // --autoplay in a window: the scripted player plays as in a headless run, to be watched; at
+    // the results it stops and the window stays until it is closed (or --frames is spent).
+    std::unique_ptr<ScriptedPlayer> player;
+    uint64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto end = start; // when the player reached the results, or the run ended
+    if (!options.autoplay.empty()) {
+        player = std::make_unique<ScriptedPlayer>(autoplayPolicy(options.autoplay), options.seed.value_or(1));
+        window.beforeFrame = [&player, &frames, &end] {
+            if (!player->reachedResults()) {
+                player->beforeFrame();
+                ++frames;
+                end = std::chrono::steady_clock::now();
+            }
+            return true;
+        };
+    }
     int status = runWindowed(window, [&options] {
         // The sound device opens once the window is there, so that without a display the game
         // says so at once, not after the audio library's complaints. Headless runs keep the
@@ -103,6 +114,8 @@ int runWindowedGame(const DriverOptions& options) {
         engine::SdlMixerAudioEngine::install();
         return launchGame(options);
     });
+    if (player)
+        reportAutoplay(*player, frames, end - start);
     // The application ends the audio engine, which needs SDL's audio still open.
     application.reset();
     GameHost::setInstance(nullptr);
@@ -121,11 +134,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     DriverOptions& options = parsed.options;
-    if (!options.autoplay.empty() && !options.headless) {
-        std::fprintf(stderr, "selvarine: --autoplay plays headless only (add --headless)\n%s",
-                     commandLineHelp().c_str());
-        return 2;
-    }
     if (!options.recordFile.empty() && options.headless) {
         std::fprintf(stderr,
                      "selvarine: --record records a window's run; a headless run is already scripted\n%s",

@@ -18,11 +18,21 @@
 namespace {
 // HostActivity copies the package's resources here before the game starts.
 constexpr const char* kResourcesFolder = "/Resources";
+
+// The app's internal storage. The host build of this library (the suite's, without an NDK) has
+// none: the working folder stands in.
+std::string internalStorage() {
+#ifdef __ANDROID__
+    const char* path = SDL_AndroidGetInternalStoragePath();
+    return path ? path : ".";
+#else
+    return ".";
+#endif
+}
 } // namespace
 
 extern "C" int SDL_main(int, char**) {
-    const std::string internal =
-        SDL_AndroidGetInternalStoragePath() ? SDL_AndroidGetInternalStoragePath() : ".";
+    const std::string internal = internalStorage();
     engine::FileUtils::getInstance().addSearchPath(internal + kResourcesFolder, true);
     engine::UserDefault::getInstance().open(internal);
     engine::SdlMixerAudioEngine::install();

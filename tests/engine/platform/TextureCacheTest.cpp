@@ -321,11 +321,11 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesT
 TEST_F(TextureCacheTest, TheDecodeObserverMayChangeWhileTheLoaderRuns) {
     constexpr int kPictures = 40;
     for (int i = 0; i < kPictures; ++i)
-        write("p" + std::to_string(i) + ".png", solidImage(1, 1, {0, 0, 0, 255}));
+        write(std::string("p").append(std::to_string(i)).append(".png"), solidImage(1, 1, {0, 0, 0, 255}));
     std::atomic<int> first{0}, second{0};
     cache_.setDecodeObserver([&](const std::string&) { ++first; });
     for (int i = 0; i < kPictures; ++i)
-        cache_.addImageAsync("p" + std::to_string(i) + ".png", nullptr);
+        cache_.addImageAsync(std::string("p").append(std::to_string(i)).append(".png"), nullptr);
     cache_.setDecodeObserver([&](const std::string&) { ++second; });
     for (int i = 0; i < kPictures; ++i)
         cache_.processCompletions();

@@ -206,7 +206,7 @@ TEST(TextLayout, ThaiBreaksBetweenWordsAndNoLineStartsWithClosingPunctuation) {
         SCOPED_TRACE(utf32ToUtf8(c.text) + " in the width of " + utf32ToUtf8(c.fits));
         std::string got;
         for (const std::u32string& line : lines)
-            got += "[" + utf32ToUtf8(line) + "]";
+            got.append("[").append(utf32ToUtf8(line)).append("]");
         EXPECT_EQ(lines, c.lines) << got;
     }
 }

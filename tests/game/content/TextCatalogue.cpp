@@ -8,6 +8,8 @@ namespace {
 
 // Keys whose only slot is the language.
 const char* const kPlainKeys[] = {
+    "Setting_Trash_Info_Lang_%d",
+    "Ads_VideoFail_Info_Language_%d",
     "Break_Text_%d",
     "Clear_Text_Lang_%d",
     "ClearTool_Info_Lang_%d",
@@ -24,7 +26,6 @@ const char* const kPlainKeys[] = {
     "GameTime_Text_Lang_%d",
     "Game_FoodMenu_Name_La_%d",
     "Info_PlayGame_%d",
-    "Info_Rest_Level_Lang_%d",
     "LevelMax_Text_Lang_%d",
     "Need_More_Decorate_Lang_%d",
     "Need_More_Money_Lang_%d",
@@ -67,9 +68,9 @@ const NumberKey kNumberKeys[] = {
     {"Ads_WaitFail_Info_Language_%d", Filled::OneInt}, {"ClearGoods_Info_Lang_%d", Filled::OneInt},
     {"Decorate_Info_Lang_%d", Filled::OneInt},         {"Foods_Info_Lang_%d", Filled::OneInt},
     {"GameTime_Day_Lang_%d", Filled::OneInt},          {"Info_Rest_AddMoney_Lang_%d", Filled::OneInt},
-    {"Info_Rest_People_Lang_%d", Filled::OneInt},      {"Info_Rest_Time_Lang_%d", Filled::OneInt},
-    {"Kitchen_Sum_Info_Lang_%d", Filled::OneInt},      {"Kitchen_Time_Info_Lang_%d", Filled::OneFloat},
-    {"MaxHint_Text_Lang_%d", Filled::OneInt},
+    {"Info_Rest_Level_Lang_%d", Filled::OneInt},       {"Info_Rest_People_Lang_%d", Filled::OneInt},
+    {"Info_Rest_Time_Lang_%d", Filled::OneInt},        {"Kitchen_Sum_Info_Lang_%d", Filled::OneInt},
+    {"Kitchen_Time_Info_Lang_%d", Filled::OneFloat},   {"MaxHint_Text_Lang_%d", Filled::OneInt},
 };
 
 constexpr int kComboTexts = 3;

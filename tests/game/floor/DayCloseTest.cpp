@@ -103,7 +103,7 @@ TEST_F(DayClose, TheLastCustomersCoinsLandBeforeTheBooksCloseAndStayInTheSaveAnd
     EXPECT_FALSE(closedWithCoinsInTheAir);
 
     SceneGameOver* results = runningLayer<SceneGameOver>();
-    const std::string income = "$" + std::to_string(incomeBeforeCoins + owed);
+    const std::string income = std::string("$").append(std::to_string(incomeBeforeCoins + owed));
     EXPECT_EQ(results->rowValue(0)->getString(), income);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, moneyBeforeCoins + owed);
     EXPECT_EQ(savedMoney(), moneyBeforeCoins + owed);

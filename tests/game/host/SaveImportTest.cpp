@@ -175,7 +175,7 @@ TEST_F(SaveImportTest, ATextBeyondTheSizeLimitIsRefusedWhole) {
         head + std::string(AdAndAnalysis::kSaveImportLimitBytes - head.size() - tail.size(), 'x') + tail;
     ASSERT_EQ(atLimit.size(), AdAndAnalysis::kSaveImportLimitBytes);
     std::string beyond = atLimit;
-    beyond.insert(head.size(), "x");
+    beyond.insert(head.size(), 1, 'x');
 
     AdAndAnalysis::DownSaveData(beyond.c_str());
     EXPECT_TRUE(harness_->log().contains("save import: refused: the text is 65537 bytes, more than the 65536 "

@@ -91,7 +91,7 @@ TEST_F(ServingTrash, ABurntStovePotGoesWithThreeQuickTapsAndCostsItsDish) {
     EXPECT_EQ(k.Stove.ItemSprite[0], nullptr);
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 100 - price);
     EXPECT_EQ(DataStructGameScene.DayTrashLoss, -price);
-    EXPECT_EQ(labelsWith("-" + std::to_string(price)), 1);
+    EXPECT_EQ(labelsWith(std::string("-").append(std::to_string(price))), 1);
     EXPECT_EQ(game_->StatusBar->MoneyText->getString(), std::to_string(100 - price));
     EXPECT_EQ(played(McAudio::kTrash), 1u);
 }

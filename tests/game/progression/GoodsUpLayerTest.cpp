@@ -3,10 +3,15 @@
 #include "data/GameRecords.h"
 #include "data/SaveKeys.h"
 #include "engine/scene/Sprite.h"
+#include "floor/PeopleClass.h"
+#include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -59,6 +64,9 @@ TEST_F(Upgrades, AtRestaurantLevelZeroAFoodAtThreeWaitsForTheNextLevel) {
     EXPECT_EQ(texts(rice.HintNode),
               (std::vector<std::string>{"Needs restaurant Lv.2", "to upgrade further"}));
     EXPECT_TRUE(up->card(Kind::UpGoods_Foods, 1).UpButton->isVisible());
+    // The level is named as the hint names the next one.
+    ASSERT_NE(up->restaurantLevelLabel(), nullptr);
+    EXPECT_EQ(up->restaurantLevelLabel()->getString(), "Restaurant Lv.1");
 
     // The decorations sum to 20: the restaurant may rise, and the dot says so.
     EXPECT_TRUE(up->restaurantRedDot()->isVisible());
@@ -67,6 +75,7 @@ TEST_F(Upgrades, AtRestaurantLevelZeroAFoodAtThreeWaitsForTheNextLevel) {
     harness().tapNode(up->restaurantButton());
     EXPECT_EQ(DataGoodsInfo.RestaurantLevel, 1);
     EXPECT_EQ(savedInt("Game_Scene_Id_0_Level"), 1);
+    EXPECT_EQ(up->restaurantLevelLabel()->getString(), "Restaurant Lv.2");
     harness().advance(0.8f);
     EXPECT_TRUE(rice.UpButton->isVisible());
     EXPECT_FLOAT_EQ(rice.UpButton->getScale(), 1);
@@ -233,6 +242,95 @@ TEST_F(Upgrades, AShopPurchaseIsReadBackFromTheStoreAfterAMoment) {
     harness().advance(0.2f);
     EXPECT_EQ(up->moneyLabel()->getString(), "41,900");
     EXPECT_EQ(SceneGoodsInfoData.MoneyValue, 41900);
+}
+
+} // namespace
+
+namespace {
+
+// The number of guests the panel shows is the number a day with these decorations brings: every
+// arrival tick before the clock runs out. A day at restaurant level 2 (three places) whose
+// customers never lose patience keeps them all countable: those inside and those at the door.
+TEST_F(Upgrades, TheGuestsADayAreThoseTheDayBrings) {
+    struct Case {
+        std::vector<int> decorations;
+    };
+    for (const Case& c :
+         {Case{{1, 1, 1, 0, 0, 0, 9, 9}}, Case{{3, 3, 3, 3, 3, 3, 9, 9}}, Case{{3, 0, 6, 6, 0, 0, 9, 9}}}) {
+        SCOPED_TRACE(c.decorations[0]);
+        GoodsUpLayer* up =
+            openUpgrades(goHome(5000, 6, levels("Int_Scene_%d_Decor_%d_Level", c.decorations, 2)));
+        ASSERT_NE(up, nullptr);
+        const std::vector<std::string> lines = texts(up->restaurantInfo());
+        ASSERT_EQ(lines.size(), 3u);
+        int shown = -1;
+        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Up to %d guests a day", &shown), 1) << lines[1];
+
+        engine::Director::getInstance()->replaceScene(SceneGame::scene());
+        ASSERT_TRUE(advanceUntilLayer<SceneGame>(2));
+        SceneGame* day = runningLayer<SceneGame>();
+        ASSERT_FALSE(day->TeachRunning);
+        ASSERT_TRUE(harness().advanceUntil([day] { return day->DayEnd; }, 600));
+        int inside = 0;
+        for (PeopleClass* customer : day->PeopleSlot)
+            inside += customer->IsFree ? 0 : 1;
+        EXPECT_EQ(inside + day->PeopleWaitNum, shown);
+        quit();
+    }
+}
+
+} // namespace
+
+namespace {
+
+engine::Rect worldBoxOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// In every language a card's texts keep apart: what the item does, its value and the hint of a
+// capped item each stay in their own part of the card.
+TEST_F(Upgrades, ACardsTextsDoNotRunIntoEachOtherInAnyLanguage) {
+    auto save = [](engine::UserDefault& s) {
+        levels("Int_Scene_%d_Foods_%d_Level", {3, 3, 3})(s);
+        levels("Int_Scene_%d_Kits_%d_Level", {3, 3, 3})(s);
+    };
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        GoodsUpLayer* up = openUpgrades(goHome(5000, 6, save, language));
+        ASSERT_NE(up, nullptr);
+        harness().advance(1);
+        if (const char* folder = std::getenv("SELVARINE_SHOTS")) // for looking at, not for asserting
+            testing_support::renderNode(engine::Director::getInstance()->getRunningScene(), 1280, 720)
+                .savePng(std::string(folder) + "/upgrades_" + std::to_string(language) + ".png");
+        for (Kind kind : {Kind::UpGoods_Foods, Kind::UpGoods_Kitchen}) {
+            const GoodsUpCard& card = up->card(kind, 0);
+            ASSERT_TRUE(card.HintNode->isVisible());
+            // What the item does and its values stand left of the hint, with a clear gap.
+            std::vector<const engine::Node*> left, right;
+            for (engine::Node* child : card.Card->getChildren())
+                if (dynamic_cast<engine::Label*>(child))
+                    left.push_back(child);
+            for (engine::Node* child : card.ValueNode->getChildren())
+                left.push_back(child);
+            for (engine::Node* child : card.HintNode->getChildren())
+                right.push_back(child);
+            ASSERT_GE(left.size(), 2u);
+            ASSERT_EQ(right.size(), 2u);
+            constexpr float kGap = 12;
+            for (const engine::Node* a : left)
+                for (const engine::Node* b : right) {
+                    engine::Rect box = worldBoxOf(a);
+                    box.size.width += kGap;
+                    EXPECT_FALSE(box.intersects(worldBoxOf(b)))
+                        << static_cast<const engine::Label*>(a)->getString() << " / "
+                        << static_cast<const engine::Label*>(b)->getString();
+                }
+        }
+        quit();
+    }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "engine/scene/Label.h"
 #include "support/GameScenario.h"
 #include "support/RecordingHost.h"
+#include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -140,5 +142,72 @@ TEST_F(Settings, ExitSavesTheSwitchesAndEndsTheGame) {
     EXPECT_TRUE(savedSwitch(3));
     EXPECT_FALSE(savedSwitch(2));
 }
+
+} // namespace
+
+namespace {
+
+// The settings window as a player reads it in each language: the title inside its plank (Thai
+// marks above the letters too), the current language marked, and a caption that says what the
+// two trash switches choose.
+class SettingsLooks : public Settings, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SettingsLooks, TheTitleSitsInItsPlankTheLanguageIsMarkedAndTheTrashSwitchesAreExplained) {
+    const int language = GetParam();
+    HomeSettingLayer* settings = openSettings(language);
+    ASSERT_NE(settings, nullptr);
+    harness().advance(1);
+    engine::Node* panel = settings->panel();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    auto draw = [&] {
+        return testing_support::renderNode(panel, static_cast<int>(visible.width),
+                                           static_cast<int>(visible.height), engine::Color4B(0, 0, 0, 0));
+    };
+    const engine::Image shown = draw();
+    if (const char* folder = std::getenv("SELVARINE_SHOTS")) // for looking at, not for asserting
+        testing_support::renderNode(engine::Director::getInstance()->getRunningScene(),
+                                    static_cast<int>(visible.width), static_cast<int>(visible.height))
+            .savePng(std::string(folder) + "/settings_" + std::to_string(language) + ".png");
+
+    // The title's ink: the rows where the window differs without it. Its top stays below the
+    // plank's top edge (the picture's top, less the art's margin).
+    engine::Label* title = settings->titleLabel();
+    ASSERT_NE(title, nullptr);
+    title->setVisible(false);
+    const engine::Image untitled = draw();
+    title->setVisible(true);
+    int inkTop = -1, inkBottom = static_cast<int>(visible.height);
+    for (int y = 0; y < static_cast<int>(visible.height); ++y)
+        for (int x = 0; x < static_cast<int>(visible.width); ++x)
+            if (!(testing_support::pixelAt(shown, x, y) == testing_support::pixelAt(untitled, x, y))) {
+                inkTop = std::max(inkTop, y);
+                inkBottom = std::min(inkBottom, y);
+            }
+    ASSERT_GE(inkTop, 0);
+    // The plank is the picture's top 64 rows, below a margin of 6.
+    const float plankTop = panel->convertToWorldSpace(engine::Vec2(0, panel->getContentSize().height)).y - 6;
+    EXPECT_LE(inkTop, plankTop) << "the title's marks stand above its plank";
+    EXPECT_GE(inkBottom, plankTop - 64) << "the title sinks below its plank";
+
+    // The current language, and only it, is marked.
+    for (int other = 0; other < 4; ++other) {
+        engine::Node* mark =
+            settings->languageButton(other)->getChildByName(HomeSettingLayer::kCurrentLanguageMark);
+        EXPECT_EQ(mark != nullptr && mark->isVisible(), other == language) << other;
+    }
+    // A caption over the two trash switches, between them, says what they choose.
+    engine::Label* caption = settings->trashCaption();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->getString().empty());
+    const engine::Vec2 at = caption->getParent()->convertToWorldSpace(caption->getPosition());
+    const engine::Vec2 two =
+        settings->switchNode(2)->getParent()->convertToWorldSpace(settings->switchNode(2)->getPosition());
+    const engine::Vec2 three =
+        settings->switchNode(3)->getParent()->convertToWorldSpace(settings->switchNode(3)->getPosition());
+    EXPECT_NEAR(at.x, (two.x + three.x) / 2, 1);
+    EXPECT_GT(at.y, two.y) << "above the switches, under the title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLooks, ::testing::Values(0, 1, 2, 3));
 
 } // namespace

@@ -73,7 +73,7 @@ public:
         const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
         close(fds[0]);
         if (got > 0)
-            display_ = ":" + std::string(number, number + std::strcspn(number, "\n"));
+            display_.append(":").append(number, std::strcspn(number, "\n"));
     }
     ~BareXServer() {
         if (pid_ > 0) {

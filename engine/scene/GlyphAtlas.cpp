@@ -1,4 +1,4 @@
-#include "engine/backend/text/GlyphAtlas.h"
+#include "engine/scene/GlyphAtlas.h"
 
 #include <algorithm>
 
