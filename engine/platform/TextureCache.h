@@ -50,8 +50,9 @@ class TextureCache {
 public:
     enum class CompletionMode { Asynchronous, Deterministic };
     // What a window keeps of the pictures no scene uses any more, so that the screens of the
-    // next day find theirs without decoding them again: about one day's screens' worth.
-    static constexpr size_t kWindowKeptPictureBudget = size_t{32} << 20;
+    // next day find the largest of theirs without decoding them again; no more, for the
+    // window's memory (the sheets alone hold 45 MiB).
+    static constexpr size_t kWindowKeptPictureBudget = size_t{16} << 20;
     using Callback = std::function<void(Texture*)>;
 
     static TextureCache& getInstance();

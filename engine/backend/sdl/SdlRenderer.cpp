@@ -18,10 +18,19 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
               "DrawVertex must keep SDL_Vertex's layout");
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Measured under X on this game's frames: SDL's software renderer showing its frames through
+    // the window system's own surface (X shared memory) costs half the frame time and about 90 MiB
+    // less than the same renderer through a GL texture, or than the GL renderer on a software
+    // rasterizer, which both load the GL driver. SDL's environment variables still choose another
+    // way (SDL_RENDER_DRIVER=opengl, SDL_FRAMEBUFFER_ACCELERATION=1).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool driverNamed = named && *named;
+    Uint32 flags = driverNamed ? SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)
+                               : SDL_RENDERER_SOFTWARE;
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
     if (!sdl)
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        sdl = SDL_CreateRenderer(window, -1, 0); // whatever SDL has
     if (!sdl) {
         logError("No renderer for the window: %s", SDL_GetError());
         return nullptr;

@@ -29,7 +29,9 @@ namespace engine {
 
 class SdlRenderer : public Renderer, public TextureObserver {
 public:
-    // A renderer for the window; null (and logged) when SDL cannot make one.
+    // A renderer for the window: SDL's software renderer presenting through the window system's
+    // own surface, unless SDL_RENDER_DRIVER names another; null (and logged) when SDL cannot
+    // make one.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
     // A software renderer drawing into its own surface of the given pixel size.
     static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
