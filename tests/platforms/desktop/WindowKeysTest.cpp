@@ -19,6 +19,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,7 +57,24 @@ int windowsIn(Node* node) {
 // An X server of its own with no window manager (Xvfb), for as long as it lives.
 class BareXServer {
 public:
+    // A server that fails to start (a busy machine, a display number taken meanwhile) is tried
+    // again; a read interrupted by a signal is read again.
     BareXServer(int width, int height) {
+        for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt)
+            start(width, height);
+    }
+    ~BareXServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    static constexpr int kAttempts = 3;
+
+    void start(int width, int height) {
         int fds[2];
         if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0)
             return;
@@ -70,20 +89,22 @@ public:
         }
         close(fds[1]);
         char number[16] = {};
-        const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
-        close(fds[0]);
-        if (got > 0)
-            display_.append(":").append(number, std::strcspn(number, "\n"));
-    }
-    ~BareXServer() {
+        ssize_t got = -1;
         if (pid_ > 0) {
+            do
+                got = read(fds[0], number, sizeof number - 1);
+            while (got < 0 && errno == EINTR);
+        }
+        close(fds[0]);
+        if (got > 0) {
+            display_.append(":").append(number, std::strcspn(number, "\n"));
+        } else if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
     }
-    const std::string& display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
