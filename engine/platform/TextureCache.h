@@ -52,7 +52,7 @@ public:
     // What a window keeps of the pictures no scene uses any more, so that the screens of the
     // next day find the largest of theirs without decoding them again; no more, for the
     // window's memory (the sheets alone hold 45 MiB).
-    static constexpr size_t kWindowKeptPictureBudget = size_t{16} << 20;
+    static constexpr size_t kWindowKeptPictureBudget = size_t{8} << 20;
     using Callback = std::function<void(Texture*)>;
 
     static TextureCache& getInstance();
