@@ -4,6 +4,7 @@
 
 #include "app/GameCgScene.h"
 #include "app/SceneLoadingData.h"
+#include "engine/base/GlobalReset.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -29,14 +30,17 @@ struct TopLayers {
 // Looked for afresh only when the running scene, a scene change or the tree (any child added,
 // removed or reordered anywhere) tells that the screen may differ: most frames change nothing
 // of it, and the search costs a handful of dynamic casts per layer.
+struct SeenLayers {
+    const Scene* scene = nullptr;
+    uint64_t sceneChanges = 0;
+    uint64_t generation = 0;
+    TopLayers layers;
+};
+SeenLayers seen;
+const engine::GlobalReset kResetSeen{engine::ResetStage::Run, "scripted player's last look at the screen",
+                                     [] { seen = {}; }};
+
 const TopLayers& topLayers() {
-    struct Seen {
-        const Scene* scene = nullptr;
-        uint64_t sceneChanges = 0;
-        uint64_t generation = 0;
-        TopLayers layers;
-    };
-    static Seen seen;
     Director* director = Director::getInstance();
     const Scene* scene = director->getRunningScene();
     if (seen.scene == scene && scene && seen.sceneChanges == director->getSceneChangeCount() &&

@@ -20,12 +20,6 @@ namespace {
 using FoodPlace = KitchenPlaces::FoodPlace;
 using TapPlace = KitchenPlaces::TapPlace;
 
-// The places that hold finished dishes, in the order a touch tries to serve from them.
-constexpr DataScene_0_Rice::RiceTableType kServeOrder[] = {
-    DataScene_0_Rice::TableAssemblyPlate, DataScene_0_Rice::TableDishShelf,
-    DataScene_0_Rice::TableStove,         DataScene_0_Rice::TableBambooPlate,
-    DataScene_0_Rice::TableDrinksPlate,   DataScene_0_Rice::TableDessertPlate};
-
 } // namespace
 
 void GameScene_0_Rice::touchDispatcher() {
@@ -88,7 +82,7 @@ void GameScene_0_Rice::DispatchTouchBegan(const Vec2& p) {
 // A held dish looks pressed and, when a customer wants it, flies to the most hurried one. A gated
 // place asks the tutorial once for all its slots.
 bool GameScene_0_Rice::ServeFromFoodPlaces(const Vec2& p) {
-    for (RiceTableType type : kServeOrder) {
+    for (RiceTableType type : KitchenPlaces::ServeOrder()) {
         const FoodPlace& place = *KitchenPlaces::OfType(type);
         const bool gated = place.gate != KitchenPlaces::kUngated;
         if (gated && !TeachTouchStep(place.gate))

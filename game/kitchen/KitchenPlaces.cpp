@@ -162,6 +162,11 @@ const FoodPlace kFoods[] = {
      [](L& k, int i) { k.EmptyShelfPlace(i); }, nullptr, nullptr},
 };
 
+constexpr DataScene_0_Rice::RiceTableType kServeOrder[] = {
+    DataScene_0_Rice::TableAssemblyPlate, DataScene_0_Rice::TableDishShelf,
+    DataScene_0_Rice::TableStove,         DataScene_0_Rice::TableBambooPlate,
+    DataScene_0_Rice::TableDrinksPlate,   DataScene_0_Rice::TableDessertPlate};
+
 } // namespace
 
 std::span<const TapPlace> KitchenPlaces::Taps() {
@@ -170,6 +175,10 @@ std::span<const TapPlace> KitchenPlaces::Taps() {
 
 std::span<const FoodPlace> KitchenPlaces::Foods() {
     return kFoods;
+}
+
+std::span<const DataScene_0_Rice::RiceTableType> KitchenPlaces::ServeOrder() {
+    return kServeOrder;
 }
 
 const FoodPlace* KitchenPlaces::OfType(int type) {

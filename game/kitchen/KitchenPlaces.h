@@ -70,6 +70,8 @@ struct KitchenPlaces {
 
     static std::span<const TapPlace> Taps();
     static std::span<const FoodPlace> Foods();
+    // The food places a touch tries to serve from, in that order (the bamboo oven serves nothing).
+    static std::span<const DataScene_0_Rice::RiceTableType> ServeOrder();
     // The food place of a table type or of a serving source; null for none.
     static const FoodPlace* OfType(int type);
     static const FoodPlace* OfSource(int source);

@@ -14,7 +14,9 @@ namespace {
 
 // Margins of the plot inside a chart's area: tick numbers and the y label on the left, the
 // legend on the right, the title on top, tick numbers and the x label below.
-constexpr double kLeft = 100, kRight = 240, kTop = 48, kBottom = 56;
+constexpr double kLeft = 100, kRight = 240, kRightBare = 30, kTop = 48, kBottom = 56;
+// A band is the line's colour seen through: bands of several runs stay told apart where they overlap.
+constexpr double kBandAlpha = 0.18;
 constexpr double kTitleSize = 20, kLabelSize = 15, kTickSize = 13, kLegendSize = 15;
 constexpr double kLineWidth = 2.5, kLegendSwatch = 36, kLegendRow = 26;
 constexpr double kDash[] = {9, 6};
@@ -132,19 +134,25 @@ Ticks Chart::yTicks() const {
     if (fixedY_)
         return *fixedY_;
     double low = 0, high = 0;
-    for (const Series& s : series_)
+    for (const Series& s : series_) {
         for (const Point& p : s.points) {
             low = std::min(low, p.y);
             high = std::max(high, p.y);
         }
+        for (double v : s.bandLow)
+            low = std::min(low, v);
+        for (double v : s.bandHigh)
+            high = std::max(high, v);
+    }
     Ticks t = niceTicks(low, high, kYSteps);
-    if (wholeY_)
+    if (wholeY_ || logY_)
         t.step = std::max(t.step, 1.0);
     return t;
 }
 
 void Chart::draw(cairo_t* cr, const Box& area) const {
-    const Box plot{area.x + kLeft, area.y + kTop, area.width - kLeft - kRight, area.height - kTop - kBottom};
+    const double right = legend_ || legendRoom_ ? kRight : kRightBare;
+    const Box plot{area.x + kLeft, area.y + kTop, area.width - kLeft - right, area.height - kTop - kBottom};
     const Ticks x = xTicks(), y = yTicks();
     const double yPad = (y.high - y.low) * kYPadding;
     const Scale scale{plot, x.low, x.high + (x.high - x.low) * kXPadding, fixedY_ ? shownYLow_ : y.low - yPad,
@@ -153,10 +161,13 @@ void Chart::draw(cairo_t* cr, const Box& area) const {
     drawAxes(cr, scale, x, y);
     cairo_rectangle(cr, plot.x, plot.y, plot.width, plot.height);
     cairo_clip(cr);
+    for (const Series& s : series_) // every band under every line
+        drawBand(cr, scale, s);
     for (const Series& s : series_)
         drawLine(cr, scale, s);
     cairo_reset_clip(cr);
-    drawLegend(cr, {plot.x + plot.width + 18, plot.y, kRight - 24, plot.height});
+    if (legend_)
+        drawLegend(cr, {plot.x + plot.width + 18, plot.y, kRight - 24, plot.height});
     setColor(cr, kInk);
     text(cr, title_, plot.x + plot.width / 2, area.y + kTop / 2, kTitleSize, Align::Centre, true);
     cairo_restore(cr);
@@ -171,7 +182,7 @@ void Chart::drawAxes(cairo_t* cr, const Scale& s, const Ticks& x, const Ticks& y
         line(cr, p.x, at, p.x + p.width, at);
         setColor(cr, kInk);
         line(cr, p.x - 6, at, p.x, at);
-        text(cr, formatNumber(v), p.x - 10, at, kTickSize, Align::Right);
+        text(cr, formatNumber(logY_ ? std::pow(10.0, v) : v), p.x - 10, at, kTickSize, Align::Right);
     }
     for (double v : tickValues(x)) {
         const double at = std::round(s.x(v)) + 0.5;
@@ -215,18 +226,41 @@ void Chart::drawLine(cairo_t* cr, const Scale& s, const Series& series) const {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+void Chart::drawBand(cairo_t* cr, const Scale& s, const Series& series) const {
+    const size_t n = std::min({series.points.size(), series.bandLow.size(), series.bandHigh.size()});
+    if (n < 2)
+        return;
+    cairo_new_path(cr);
+    for (size_t i = 0; i < n; ++i)
+        cairo_line_to(cr, s.x(series.points[i].x), s.y(series.bandHigh[i]));
+    for (size_t i = n; i-- > 0;)
+        cairo_line_to(cr, s.x(series.points[i].x), s.y(series.bandLow[i]));
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, series.color.r, series.color.g, series.color.b, kBandAlpha);
+    cairo_fill(cr);
+}
+
 void Chart::drawLegend(cairo_t* cr, const Box& area) const {
     double y = area.y + kLegendRow / 2;
-    for (const Series& s : series_) {
-        setColor(cr, s.color);
+    auto entry = [&](const Rgb& colour, bool dashed, const std::string& label) {
+        setColor(cr, colour);
         cairo_set_line_width(cr, kLineWidth + 1);
-        cairo_set_dash(cr, kDash, s.dashed ? 2 : 0, 0);
+        cairo_set_dash(cr, kDash, dashed ? 2 : 0, 0);
         line(cr, area.x, y, area.x + kLegendSwatch, y);
         cairo_set_dash(cr, nullptr, 0, 0);
         setColor(cr, kInk);
-        text(cr, s.label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
+        text(cr, label, area.x + kLegendSwatch + 8, y, kLegendSize, Align::Left);
         y += kLegendRow;
+    };
+    bool anyDashed = false;
+    for (const Series& s : series_) {
+        anyDashed |= s.dashed;
+        if (!dashedMeaning_.empty() && s.dashed)
+            continue; // its solid twin names it
+        entry(s.color, s.dashed, s.label);
     }
+    if (!dashedMeaning_.empty() && anyDashed)
+        entry(kInk, true, dashedMeaning_);
 }
 
 void releaseFontCaches() {

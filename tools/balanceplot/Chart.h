@@ -38,6 +38,8 @@ struct Series {
     std::vector<Point> points; // in the order of x
     bool dashed = false;
     bool steps = false; // each value holds until the next point's x
+    // A band around the line (e.g. 10 to 90 % of several runs), at the points' x; empty for none.
+    std::vector<double> bandLow, bandHigh;
 };
 
 struct Box {
@@ -62,6 +64,16 @@ public:
     void setYTicks(Ticks ticks, double shownLow, double shownHigh);
     // The values are counts: no tick between two whole numbers.
     void setWholeY() { wholeY_ = true; }
+    // Without a legend the plot takes the legend's room too (small charts beside one that has
+    // it), unless `keepRoom` (a panel under one whose legend serves both, so their axes align).
+    void hideLegend(bool keepRoom = false) {
+        legend_ = false;
+        legendRoom_ = keepRoom;
+    }
+    // Series of the same colour, solid and dashed, are one entry with a note on what dashed means.
+    void setDashedMeaning(std::string meaning) { dashedMeaning_ = std::move(meaning); }
+    // The y values are log10 of the amounts: ticks at whole powers of ten, labelled as amounts.
+    void setLogY() { logY_ = true; }
     void draw(cairo_t* cr, const Box& area) const;
 
     const std::vector<Series>& series() const { return series_; }
@@ -79,6 +91,7 @@ private:
     Ticks yTicks() const;
     void drawAxes(cairo_t* cr, const Scale& s, const Ticks& x, const Ticks& y) const;
     void drawLine(cairo_t* cr, const Scale& s, const Series& series) const;
+    void drawBand(cairo_t* cr, const Scale& s, const Series& series) const;
     void drawLegend(cairo_t* cr, const Box& area) const;
 
     std::string title_, xLabel_, yLabel_;
@@ -86,6 +99,8 @@ private:
     std::optional<Ticks> fixedY_;
     double shownYLow_ = 0, shownYHigh_ = 0;
     bool wholeY_ = false;
+    bool legend_ = true, legendRoom_ = false, logY_ = false;
+    std::string dashedMeaning_;
 };
 
 // Frees the fonts cairo and fontconfig keep for the whole process, at its end (or a test's), so

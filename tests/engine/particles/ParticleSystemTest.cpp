@@ -4,6 +4,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@ using namespace engine;
 
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        Director::getInstance()->reset();
         scene_ = Scene::create();
         Director::getInstance()->runWithScene(scene_.get());
         frame();

@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
+#include "support/FreshProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,13 @@ using testing_support::TempDir;
 
 namespace {
 
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        saved_ = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setSearchPaths({first_.path().string(), second_.path().string()});
     }
-    void TearDown() override { FileUtils::getInstance().setSearchPaths(saved_); }
 
     TempDir first_, second_;
-    std::vector<std::string> saved_;
 };
 
 std::string scrambled(std::string text) {

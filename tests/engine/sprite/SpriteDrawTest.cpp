@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/FreshProcess.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,10 @@ void paint(Image& image, int x, int y, Rgba c) {
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
 }
 
-class SpriteDrawTest : public ::testing::Test {
+class SpriteDrawTest : public FreshProcessTest {
 protected:
     void SetUp() override { root_ = Node::create(); }
-    void TearDown() override {
-        root_ = nullptr;
-        SpriteFrameCache::getInstance().removeSpriteFrames();
-        AutoreleasePool::instance().drain();
-    }
+    void TearDown() override { root_ = nullptr; }
     Image render(int w = 100, int h = 100) { return renderNode(root_.get(), w, h); }
     RefPtr<Node> root_;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/studio/NodeFile.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -73,24 +74,16 @@ const ParticleCase kParticles[] = {
     {"game_upgoods", false},    {"game_money", true},       {"game_state_money", false},
 };
 
-class StudioResourcesTest : public ::testing::Test {
+class StudioResourcesTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        Director::getInstance()->reset();
-        savedPaths_ = FileUtils::getInstance().getSearchPaths();
         FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
-        NodeFile::clearCache();
         scene_ = Scene::create();
         Director::getInstance()->runWithScene(scene_.get());
         Director::getInstance()->mainLoop(1.0f / 60.0f);
     }
-    void TearDown() override {
-        Director::getInstance()->reset();
-        NodeFile::clearCache();
-        FileUtils::getInstance().setSearchPaths(savedPaths_);
-    }
+    void TearDown() override { Director::getInstance()->reset(); } // before the scene's handle goes
 
-    std::vector<std::string> savedPaths_;
     RefPtr<Scene> scene_;
 };
 

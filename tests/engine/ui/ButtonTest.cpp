@@ -4,6 +4,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/FreshProcess.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,9 @@ using testing_support::solidImage;
 using Type = ui::Widget::TouchEventType;
 
 namespace {
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        director_->reset();
         SpriteFrameCache& frames = SpriteFrameCache::getInstance();
         frames.addSpriteFrame(SpriteFrame::create(Texture::create(solidImage(40, 20, {255, 0, 0, 255}))),
                               "Btn/normal.png");
@@ -30,11 +30,6 @@ protected:
         scene_ = Scene::create();
         director_->runWithScene(scene_);
         director_->mainLoop(0);
-    }
-    void TearDown() override {
-        director_->reset();
-        SpriteFrameCache::getInstance().removeSpriteFrames();
-        AutoreleasePool::instance().drain();
     }
     ui::Button* addButton() {
         ui::Button* button =

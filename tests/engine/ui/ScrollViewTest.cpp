@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/ui/Button.h"
+#include "support/FreshProcess.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,9 @@ using testing_support::renderNode;
 using testing_support::Rgba;
 
 namespace {
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        director_->reset();
         scene_ = Scene::create();
         director_->runWithScene(scene_);
         director_->mainLoop(0);
@@ -28,10 +28,6 @@ protected:
         scroll_->setPosition(50, 50); // the view covers 50..150 x 50..150
         scroll_->setScrollBarEnabled(false);
         scene_->addChild(scroll_);
-    }
-    void TearDown() override {
-        director_->reset();
-        AutoreleasePool::instance().drain();
     }
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i)

@@ -11,6 +11,7 @@
 #include "engine/runtime/View.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "support/FreshProcess.h"
 #include "support/SaveSandbox.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class GameApplicationTest : public ::testing::Test {
+class GameApplicationTest : public FreshProcessTest {
 protected:
     void SetUp() override {
-        savedSearchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES}); // what launch checks
-        Director::getInstance()->reset();
         auto audio = std::make_unique<engine::RecordingAudioEngine>();
         audio_ = audio.get();
         engine::AudioEngine::setInstance(std::move(audio));
     }
-    void TearDown() override {
-        app_.reset();
-        Director::getInstance()->reset();
-        engine::Application::setViewFactory(nullptr);
-        engine::AudioEngine::setInstance(std::make_unique<engine::RecordingAudioEngine>());
-        engine::FileUtils::getInstance().setSearchPaths(savedSearchPaths_);
-    }
+    void TearDown() override { app_.reset(); }
 
     void launchOn(Size frame) {
         Director::getInstance()->setView(engine::View::create("test", frame));
@@ -64,7 +57,6 @@ protected:
     testing_support::SaveSandbox save_; // the first scene reads the saved language and flags
     std::unique_ptr<GameApplication> app_;
     engine::RecordingAudioEngine* audio_ = nullptr;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "floor/DayValues.h"
 
 #include "engine/platform/FileUtils.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,10 @@ struct StationFood {
 };
 constexpr StationFood kStations[] = {{0, 0}, {4, 1}, {4, 2}, {8, 3}, {9, 4}, {10, 5}, {11, 6}, {12, 7}};
 
-class BalanceTables : public ::testing::Test {
+class BalanceTables : public FreshProcessTest {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
-        ResetGameRecords();
         for (int i = 0; i < kFoodCount; ++i)
             SceneGoodsInfoData.FoodsLevel[i] = 1;
         for (int i = 0; i < kKitCount; ++i)
@@ -47,7 +47,6 @@ protected:
         GlobalDataSave::UpDataKitchenInfoAll();
         GlobalDataSave::UpDataDecorateInfoAll();
     }
-    void TearDown() override { ResetGameRecords(); }
 
     // DecorValue of every decoration at every level, read the way the upgrade screen reads it.
     static std::array<std::array<int, kMaxGoodsLevel + 1>, kDecorCount> decorationValues() {

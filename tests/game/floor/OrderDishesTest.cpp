@@ -3,6 +3,7 @@
 #include "FloorScenario.h"
 #include "kitchen/DishCatalogue.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
+#include "support/FreshProcess.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,8 @@
 
 namespace {
 
-class OrderDishes : public ::testing::Test {
+class OrderDishes : public FreshProcessTest {
 protected:
-    void SetUp() override { ResetGameRecords(); }
-    void TearDown() override { ResetGameRecords(); }
     static void open(std::initializer_list<int> foods, int restaurantLevel) {
         for (bool& o : DataGoodsInfo.FoodsOpen)
             o = false;

@@ -77,6 +77,10 @@ TEST(KitchenPlaces, FoodPlacesKeepTheirTypesSourcesAndFlags) {
             EXPECT_EQ(KitchenPlaces::OfSource(expected[i].source), &foods[i]);
         }
     }
+    const auto order = KitchenPlaces::ServeOrder();
+    EXPECT_EQ(std::vector<int>(order.begin(), order.end()),
+              (std::vector<int>{Rice::TableAssemblyPlate, Rice::TableDishShelf, Rice::TableStove,
+                                Rice::TableBambooPlate, Rice::TableDrinksPlate, Rice::TableDessertPlate}));
     EXPECT_EQ(KitchenPlaces::OfSource(-1), nullptr);
     EXPECT_EQ(KitchenPlaces::OfSource(6), nullptr);
 }

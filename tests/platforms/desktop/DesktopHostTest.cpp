@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "host/AdAndAnalysis.h"
 #include "host/GameControlHost.h"
+#include "support/FreshProcess.h"
 #include "support/Harness.h"
 #include "support/SaveSandbox.h"
 
@@ -16,16 +17,9 @@
 
 namespace {
 
-class DesktopHostTest : public ::testing::Test {
+class DesktopHostTest : public FreshProcessTest {
 protected:
-    void SetUp() override {
-        ResetGameRecords();
-        harness_.runScene(engine::Scene::create());
-    }
-    void TearDown() override {
-        GameHost::setInstance(nullptr);
-        ResetGameRecords();
-    }
+    void SetUp() override { harness_.runScene(engine::Scene::create()); }
     int money() { return engine::UserDefault::getInstance().getIntegerForKey(SaveKeys::kGameMoneyValue, 0); }
 
     testing_support::SaveSandbox save_;

@@ -8,6 +8,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 
@@ -82,8 +84,8 @@ TEST(BalanceCsv, RefusesWhatIsNotTheSimulatorsCsvAndSaysWhere) {
     EXPECT_THROW(readBalanceCsv(kFixture + ".missing", "x"), BalanceCsvError);
 }
 
-// Pixels of exactly this colour on the picture.
-int pixelsOf(cairo_surface_t* png, const Rgb& c) {
+// Pixels of this colour on the picture, each channel within `slack` of it.
+int pixelsOf(cairo_surface_t* png, const Rgb& c, int slack = 0) {
     const auto channel = [](double v) { return static_cast<uint32_t>(v * 255 + 0.5); };
     const uint32_t wanted = channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
     const unsigned char* data = cairo_image_surface_get_data(png);
@@ -93,7 +95,10 @@ int pixelsOf(cairo_surface_t* png, const Rgb& c) {
         for (int x = 0; x < cairo_image_surface_get_width(png); ++x) {
             uint32_t pixel;
             std::memcpy(&pixel, data + y * stride + x * 4, sizeof pixel);
-            count += (pixel & 0xffffff) == wanted;
+            bool near = true;
+            for (int shift : {0, 8, 16})
+                near &= std::abs(int((pixel >> shift) & 0xff) - int((wanted >> shift) & 0xff)) <= slack;
+            count += near;
         }
     return count;
 }
@@ -115,8 +120,8 @@ TEST(BalancePlots, EachKindDrawsEverySeriesInItsColour) {
     constexpr char kPngPalette = 3;
     for (const PlotKind& kind : kPlotKinds) {
         SCOPED_TRACE(kind.name);
-        Figure figure(kPlotWidth, kPlotHeight);
-        kind.draw({good, careless}, "test", figure);
+        Figure figure(kPlotWidth, kind.height);
+        kind.draw({{"good", {good}}, {"careless", {careless}}}, "test", figure);
         const std::string path = dir.file(std::string(kind.name) + ".png");
         figure.writePng(path);
         const std::string file = dir.read(std::string(kind.name) + ".png");
@@ -125,12 +130,47 @@ TEST(BalancePlots, EachKindDrawsEverySeriesInItsColour) {
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(cairo_image_surface_get_width(png), kPlotWidth);
-        EXPECT_EQ(cairo_image_surface_get_height(png), kPlotHeight);
+        EXPECT_EQ(cairo_image_surface_get_height(png), kind.height);
         EXPECT_GT(pixelsOf(png, seriesColor(0)), kMoreThanTheLegend);
         EXPECT_GT(pixelsOf(png, seriesColor(1)), kMoreThanTheLegend);
         EXPECT_EQ(pixelsOf(png, seriesColor(2)), 0) << "no third series";
         cairo_surface_destroy(png);
     }
+}
+
+// Several seeds of one player make a median and a band from 10 to 90 %; before and after a table
+// change share one colour, the earlier runs dashed.
+TEST(BalancePlots, SeveralRunsOfAGroupDrawTheirMedianInsideABand) {
+    std::vector<double> values{5, 1, 4, 2, 3};
+    EXPECT_DOUBLE_EQ(quantile(values, 0.5), 3);
+    EXPECT_DOUBLE_EQ(quantile(values, 0.1), 1.4);
+    EXPECT_DOUBLE_EQ(quantile(values, 0.9), 4.6);
+    std::vector<double> none;
+    EXPECT_DOUBLE_EQ(quantile(none, 0.5), 0);
+
+    const BalanceRun base = readBalanceCsv(kFixture, "good");
+    RunGroup seeds{"good, cheapest", {}};
+    for (int seed = 0; seed < 5; ++seed) {
+        BalanceRun run = base;
+        for (DayRow& d : run.days)
+            d.income += seed * 100;
+        seeds.runs.push_back(run);
+    }
+    RunGroup earlier{"good, cheapest", {base}, true};
+    testing_support::TempDir dir;
+    Figure figure(kPlotWidth, kPlotHeight);
+    drawIncomePlot({seeds, earlier}, "", figure);
+    figure.writePng(dir.file("income.png"));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(dir.file("income.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    // The band: the line's colour at a fifth of its strength over white.
+    const Rgb line = seriesColor(0), white{1, 1, 1};
+    const auto tint = [](double c, double w) { return std::round((w + (c - w) * 0.18) * 255) / 255; };
+    const Rgb band{tint(line.r, white.r), tint(line.g, white.g), tint(line.b, white.b)};
+    EXPECT_GT(pixelsOf(png, band, 2), 5000) << "the 10-90 % band is drawn";
+    EXPECT_GT(pixelsOf(png, line), 600) << "the median and the dashed earlier run share the colour";
+    EXPECT_EQ(pixelsOf(png, seriesColor(1)), 0) << "before and after are one colour, not two";
+    cairo_surface_destroy(png);
 }
 
 TEST(BalancePlots, TicksAreRoundAndNumbersGrouped) {

@@ -121,6 +121,15 @@ public final class JvmBridgeTest {
         check("the imported switch", false, TestDriver.storeBool("Bool_Game_Play_Cg", true));
         HostActivity.DownSaveDataJava("<int name=\"Game_Money_Value\" value=\"99999999999");
         check("a text cut inside an element stops cleanly", 1200, TestDriver.storeInt(MONEY, 0));
+        onSecondThread(() -> HostActivity.DownSaveDataJava(
+            "<map><boolean name=\"Game_Money_Value\" value=\"true\" />"
+            + "<boolean name=\"Payment_Bool_Buy_Award_Grant\" value=\"true\" />"
+            + "<int name=\"Game_Pay_Shop_Commodity_Id\" value=\"2\" /></map>"));
+        TestDriver.stepFrames(1);
+        check("money of another type is left out", 1200, TestDriver.storeInt(MONEY, 0));
+        HostActivity.DownSaveDataJava("<map><int name=\"Game_Money_Value\" value=\"5\" /><string name=\"Pad\">"
+            + "x".repeat(70000) + "</string></map>");
+        check("a text beyond any save is refused whole", 1200, TestDriver.storeInt(MONEY, 0));
     }
 
     private static void reportsAndRequestsOfNoConsequence() throws Exception {
@@ -176,6 +185,11 @@ public final class JvmBridgeTest {
         TestDriver.stepFrames(1);
         check("late duplicates pay nothing", before + 93600 + 6000, TestDriver.storeInt(MONEY, 0));
         check("nothing is owed", false, TestDriver.storeBool("Payment_Bool_Buy_Award_Grant", true));
+        HostActivity.DownSaveDataJava("<map><boolean name=\"Payment_Bool_Buy_Award_Grant\" value=\"true\" />"
+            + "<int name=\"Game_Pay_Shop_Commodity_Id\" value=\"2\" /></map>");
+        HostActivity.productPurchased();
+        HostActivity.ChannelProductPurchased(2);
+        check("an imported payout is not owed here", before + 93600 + 6000, TestDriver.storeInt(MONEY, 0));
     }
 
     private interface Body {
