@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -69,8 +70,17 @@ public:
             _exit(127);
         }
         close(fds[1]);
+        // The server writes its display number and a newline once it is ready, which may take a
+        // while on a busy machine; a signal may interrupt the wait.
         char number[16] = {};
-        const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
+        size_t got = 0;
+        while (pid_ > 0 && got < sizeof number - 1 && !std::memchr(number, '\n', got)) {
+            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+            if (n > 0)
+                got += size_t(n);
+            else if (n == 0 || errno != EINTR)
+                break;
+        }
         close(fds[0]);
         if (got > 0)
             display_.append(":").append(number, std::strcspn(number, "\n"));
