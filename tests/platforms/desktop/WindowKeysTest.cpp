@@ -19,11 +19,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -56,7 +57,24 @@ int windowsIn(Node* node) {
 // An X server of its own with no window manager (Xvfb), for as long as it lives.
 class BareXServer {
 public:
+    // A server that fails to start (a busy machine, a display number taken meanwhile) is tried
+    // again; a read interrupted by a signal is read again.
     BareXServer(int width, int height) {
+        for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt)
+            start(width, height);
+    }
+    ~BareXServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    static constexpr int kAttempts = 3;
+
+    void start(int width, int height) {
         int fds[2];
         if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0)
             return;
@@ -70,30 +88,23 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        // The server writes its display number and a newline once it is ready, which may take a
-        // while on a busy machine; a signal may interrupt the wait.
         char number[16] = {};
-        size_t got = 0;
-        while (pid_ > 0 && got < sizeof number - 1 && !std::memchr(number, '\n', got)) {
-            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
-            if (n > 0)
-                got += size_t(n);
-            else if (n == 0 || errno != EINTR)
-                break;
+        ssize_t got = -1;
+        if (pid_ > 0) {
+            do
+                got = read(fds[0], number, sizeof number - 1);
+            while (got < 0 && errno == EINTR);
         }
         close(fds[0]);
-        if (got > 0)
+        if (got > 0) {
             display_.append(":").append(number, std::strcspn(number, "\n"));
-    }
-    ~BareXServer() {
-        if (pid_ > 0) {
+        } else if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
     }
-    const std::string& display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };
