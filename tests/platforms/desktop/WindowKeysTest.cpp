@@ -33,6 +33,12 @@
 
 using namespace engine;
 
+// SDL's X11 driver opens a D-Bus connection whose buffers libdbus keeps until the process ends
+// (SDL 2.26 has no way to shut it down): not ours to free, so the leak check passes over it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 void pushKey(SDL_Keycode key) {
@@ -88,12 +94,16 @@ private:
             _exit(127);
         }
         close(fds[1]);
+        // The server writes its number and then, apart, a newline; closing the pipe before the
+        // newline is written makes the server give up, so read up to it.
         char number[16] = {};
-        ssize_t got = -1;
-        if (pid_ > 0) {
-            do
-                got = read(fds[0], number, sizeof number - 1);
-            while (got < 0 && errno == EINTR);
+        ssize_t got = 0;
+        while (pid_ > 0 && size_t(got) < sizeof number - 1 && !std::memchr(number, '\n', size_t(got))) {
+            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - size_t(got));
+            if (n > 0)
+                got += n;
+            else if (n == 0 || errno != EINTR)
+                break;
         }
         close(fds[0]);
         if (got > 0) {
