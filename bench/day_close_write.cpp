@@ -1,6 +1,7 @@
 // Closing a day's books: the day, the money and the story keys in one durable write, against
-// one durable write of a single value and against the same books written key by key. The
-// store holds a save of the game's size (about 150 entries).
+// one durable write of a single value, against the same books written key by key, and against
+// the same durable write of the store's bytes done by hand with the system's calls in the same
+// run (DurableByHand.h). The store holds a save of the game's size (about 150 entries).
 #include "data/GameControl.h"
 #include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
@@ -9,8 +10,12 @@
 #include "engine/platform/UserDefault.h"
 #include "support/TempDir.h"
 
+#include "DurableByHand.h"
+
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -65,6 +70,21 @@ void BM_ClosingDayKeyByKey(benchmark::State& state) {
     engine::UserDefault::getInstance().reset();
 }
 BENCHMARK(BM_ClosingDayKeyByKey)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The baseline: the store's bytes written durably by hand.
+void BM_DurableWriteByHand(benchmark::State& state) {
+    testing_support::TempDir dir;
+    openGameSizedStore(dir);
+    std::ifstream in(engine::UserDefault::getInstance().path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state)
+        if (!durableWriteByHand(dir.path().string(), bytes)) {
+            state.SkipWithError("the write by hand failed");
+            break;
+        }
+    engine::UserDefault::getInstance().reset();
+}
+BENCHMARK(BM_DurableWriteByHand)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 

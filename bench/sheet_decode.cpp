@@ -1,6 +1,9 @@
-// Decoding and unscrambling one 2048 x 2048 sprite sheet, and the XOR pass against plain
-// memory passes over the same bytes in the same run: in place against in place, two buffers
-// against two buffers.
+// Reading, unscrambling and decoding the game's twelve sprite sheets as the loader does (one
+// benchmark per sheet, and all twelve in loading order), and the XOR pass against plain memory
+// passes over the same bytes in the same run: in place against in place, two buffers against
+// two buffers.
+#include "app/SpriteSheets.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Scramble.h"
 
@@ -9,47 +12,59 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <random>
+#include <string>
+#include <vector>
 
 namespace {
-constexpr int kSheetSize = 2048;
+// The sheet's file as shipped (scrambled), read once.
+const std::vector<uint8_t>& sheetFile(int index) {
+    static std::vector<std::vector<uint8_t>> files(kSpriteSheetCount);
+    std::vector<uint8_t>& file = files[size_t(index)];
+    if (file.empty()) {
+        const std::string name = std::string(kSpriteSheetNames[size_t(index)]) + ".qdn";
+        const std::string path = engine::FileUtils::getInstance().fullPathForFilename(name);
+        if (auto bytes = engine::FileUtils::readWholeFile(path))
+            file = std::move(*bytes);
+    }
+    return file;
+}
 
-// Something like packed art: flat areas, gradients and soft noise, with transparent gaps.
-const std::vector<uint8_t>& scrambledSheet() {
-    static const std::vector<uint8_t> bytes = [] {
-        engine::Image image;
-        image.width = image.height = kSheetSize;
-        image.pixels.resize(size_t(kSheetSize) * kSheetSize * 4);
-        std::mt19937 random(7);
-        for (int y = 0; y < kSheetSize; ++y)
-            for (int x = 0; x < kSheetSize; ++x) {
-                uint8_t* p = &image.pixels[(size_t(y) * kSheetSize + x) * 4];
-                bool inside = ((x / 128) + (y / 128)) % 3 != 0;
-                p[0] = uint8_t(x / 8 + (random() & 7));
-                p[1] = uint8_t(y / 8);
-                p[2] = uint8_t((x ^ y) / 16);
-                p[3] = inside ? 255 : 0;
-            }
-        std::vector<uint8_t> png = image.encodePng();
-        engine::scrambleBytes(png.data(), png.size());
-        return png;
-    }();
-    return bytes;
+// As the loader does with its own copy of the file: unscramble in place, then decode.
+bool unscrambleAndDecode(const std::vector<uint8_t>& file, benchmark::State& state) {
+    std::vector<uint8_t> copy = file;
+    engine::scrambleBytes(copy.data(), copy.size());
+    auto image = engine::Image::decode(copy.data(), copy.size());
+    if (!image) {
+        state.SkipWithError("a sheet does not decode (are the resources built?)");
+        return false;
+    }
+    benchmark::DoNotOptimize(image);
+    return true;
 }
 
 void BM_UnscrambleAndDecodeSheet(benchmark::State& state) {
-    const std::vector<uint8_t>& file = scrambledSheet();
-    for (auto _ : state) {
-        std::vector<uint8_t> copy = file;
-        engine::scrambleBytes(copy.data(), copy.size());
-        auto image = engine::Image::decode(copy.data(), copy.size());
-        benchmark::DoNotOptimize(image);
-    }
-    state.counters["file_MB"] = double(file.size()) / 1e6;
+    const std::vector<uint8_t>& file = sheetFile(int(state.range(0)));
+    for (auto _ : state)
+        if (!unscrambleAndDecode(file, state))
+            break;
+    state.SetLabel(std::string(kSpriteSheetNames[size_t(state.range(0))]));
+    state.counters["file_kB"] = double(file.size()) / 1e3;
 }
-BENCHMARK(BM_UnscrambleAndDecodeSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnscrambleAndDecodeSheet)->DenseRange(0, kSpriteSheetCount - 1)->Unit(benchmark::kMillisecond);
 
-constexpr size_t kPassBytes = size_t(kSheetSize) * kSheetSize * 4; // a decoded sheet's worth
+void BM_UnscrambleAndDecodeAllSheets(benchmark::State& state) {
+    size_t bytes = 0;
+    for (int i = 0; i < kSpriteSheetCount; ++i)
+        bytes += sheetFile(i).size();
+    for (auto _ : state)
+        for (int i = 0; i < kSpriteSheetCount; ++i)
+            if (!unscrambleAndDecode(sheetFile(i), state))
+                return;
+    state.counters["files_kB"] = double(bytes) / 1e3;
+}
+BENCHMARK(BM_UnscrambleAndDecodeAllSheets)->Unit(benchmark::kMillisecond);
+
+constexpr size_t kPassBytes = size_t(8) << 20; // more than the largest decoded sheet
 // The in-place reference moves the buffer onto itself by one cache line: every byte is read
 // and written once in the same buffer, as the XOR pass does, and memmove cannot skip it.
 constexpr size_t kInPlaceShift = 64;
@@ -95,4 +110,10 @@ void BM_UnscrambleIntoCopy(benchmark::State& state) {
 BENCHMARK(BM_UnscrambleIntoCopy);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,9 +2,10 @@
 // button to the results, with no drawing: wall time against the day's game seconds, frames per
 // second and the peak resident memory. Two days: every item at level 1 (an ordinary day 4) and
 // every item at level 9. The figures count only the frames from the start tap to the results
-// (the launch and the home screen are left out). The first day of the process decodes the
-// pictures of the day and the results; the level-1 day is played once more at the end, as
-// every later day of a long headless run plays, with those pictures known.
+// (the launch and the home screen are left out). The level-1 day is played once more at the
+// end by a new application in the same process (a fresh launch, the process's caches of
+// pictures' sizes and node files warm), labelled so; a later day of one run is what
+// bench_between_days measures.
 #include "app/GameApplication.h"
 #include "app/SceneLoadingData.h"
 #include "data/GameRecords.h"
@@ -91,7 +92,7 @@ int main() {
     FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
     playDay("level 1, day 4", 1);
     playDay("level 9, day 4", 9);
-    playDay("level 1 again", 1);
+    playDay("level 1, new app", 1);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak resident memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -194,6 +194,175 @@ void logNotADictionary(std::string_view name) {
                FileUtils::getInstance().fullPathForFilename(name).c_str());
 }
 
+// One pass over the text of a property list whose dictionary holds only strings (the text
+// tables), finding the last value of one key without building a document. It reads only the
+// plainest form: declaration, doctype without an internal subset, comments, a <plist> root with
+// attributes or a bare <dict>, <key> and <string> elements without attributes, the five named
+// entities. Anything else (another kind of value, CDATA, a character reference, a carriage
+// return, a stray text or tag, a fault) it does not judge: the full parse then decides, so the
+// answer is always the full read's.
+class StringDictionaryScan {
+public:
+    explicit StringDictionaryScan(std::string_view xml) : xml_(xml) {}
+
+    // nullopt: not the plain form. Otherwise the key's value, or nullopt when it is not there.
+    std::optional<std::optional<std::string>> find(std::string_view key) {
+        if (!prologue() || !dictBody(key) || !epilogue())
+            return std::nullopt;
+        return std::move(found_);
+    }
+
+private:
+    bool at(std::string_view text) const { return xml_.substr(pos_, text.size()) == text; }
+    bool take(std::string_view text) {
+        if (!at(text))
+            return false;
+        pos_ += text.size();
+        return true;
+    }
+    void skipSpace() {
+        while (pos_ < xml_.size() && (xml_[pos_] == ' ' || xml_[pos_] == '\t' || xml_[pos_] == '\n'))
+            ++pos_;
+    }
+    // Whitespace and comments; false on a comment that never ends.
+    bool skipMisc() {
+        for (;;) {
+            skipSpace();
+            if (!take("<!--"))
+                return true;
+            size_t end = xml_.find("-->", pos_);
+            if (end == std::string_view::npos)
+                return false;
+            pos_ = end + 3;
+        }
+    }
+    bool skipPast(std::string_view text) {
+        size_t end = xml_.find(text, pos_);
+        if (end == std::string_view::npos)
+            return false;
+        pos_ = end + text.size();
+        return true;
+    }
+    bool prologue() {
+        skipSpace();
+        if (at("<?xml") && !skipPast("?>"))
+            return false;
+        if (!skipMisc())
+            return false;
+        if (take("<!DOCTYPE")) {
+            size_t close = xml_.find('>', pos_);
+            if (close == std::string_view::npos ||
+                xml_.substr(pos_, close - pos_).find_first_of("[<") != std::string_view::npos)
+                return false;
+            pos_ = close + 1;
+            if (!skipMisc())
+                return false;
+        }
+        if (take("<plist")) {
+            if (pos_ >= xml_.size() || !(xml_[pos_] == '>' || xml_[pos_] == ' '))
+                return false;
+            size_t close = xml_.find('>', pos_);
+            if (close == std::string_view::npos || xml_[close - 1] == '/' ||
+                xml_.substr(pos_, close - pos_).find_first_of("<&") != std::string_view::npos)
+                return false;
+            pos_ = close + 1;
+            inPlist_ = true;
+            if (!skipMisc())
+                return false;
+        }
+        return take("<dict>");
+    }
+    // The raw text up to `close` (checked: only the named entities, no carriage return), the
+    // position moved past `close`; false when it holds anything else.
+    bool rawText(std::string_view close, std::string_view& raw) {
+        const size_t end = xml_.find('<', pos_);
+        if (end == std::string_view::npos || xml_.substr(end, close.size()) != close)
+            return false;
+        raw = xml_.substr(pos_, end - pos_);
+        if (raw.find('\r') != std::string_view::npos)
+            return false;
+        for (size_t amp = raw.find('&'); amp != std::string_view::npos; amp = raw.find('&', amp + 1))
+            if (entityAt(raw, amp).empty())
+                return false;
+        pos_ = end + close.size();
+        return true;
+    }
+    static constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    // The named entity at raw[at] ("" when none is).
+    static std::string_view entityAt(std::string_view raw, size_t at) {
+        for (const auto& [name, character] : kEntities)
+            if (raw.substr(at, name.size()) == name)
+                return name;
+        return {};
+    }
+    // Checked raw text with its entities replaced.
+    static std::string decoded(std::string_view raw) {
+        std::string out;
+        out.reserve(raw.size());
+        size_t from = 0;
+        for (size_t amp = raw.find('&'); amp != std::string_view::npos; amp = raw.find('&', from)) {
+            out.append(raw.substr(from, amp - from));
+            const std::string_view name = entityAt(raw, amp);
+            for (const auto& [entity, character] : kEntities)
+                if (entity == name)
+                    out += character;
+            from = amp + name.size();
+        }
+        out.append(raw.substr(from));
+        return out;
+    }
+    static bool sameText(std::string_view raw, std::string_view key) {
+        return raw.find('&') == std::string_view::npos ? raw == key : decoded(raw) == key;
+    }
+    // A string after a key is its value; one after none belongs to no entry.
+    void settle(bool& pending, bool& matching, std::string_view raw) {
+        if (pending && matching)
+            found_ = decoded(raw);
+        pending = matching = false;
+    }
+    bool dictBody(std::string_view key) {
+        // Whether a key waits for its value, and whether it is the key looked for.
+        bool pending = false, matching = false;
+        std::string_view raw;
+        for (;;) {
+            if (!skipMisc())
+                return false;
+            if (take("</dict>"))
+                return true;
+            if (take("<key/>")) {
+                pending = true;
+                matching = key.empty();
+            } else if (take("<key>")) {
+                if (!rawText("</key>", raw))
+                    return false;
+                pending = true;
+                matching = sameText(raw, key);
+            } else if (take("<string/>")) {
+                settle(pending, matching, {});
+            } else if (take("<string>")) {
+                if (!rawText("</string>", raw))
+                    return false;
+                settle(pending, matching, raw);
+            } else {
+                return false;
+            }
+        }
+    }
+    bool epilogue() {
+        if (!skipMisc())
+            return false;
+        if (inPlist_ && (!take("</plist>") || !skipMisc()))
+            return false;
+        return pos_ == xml_.size();
+    }
+
+    std::string_view xml_;
+    size_t pos_ = 0;
+    bool inPlist_ = false;
+    std::optional<std::string> found_;
+};
+
 std::string_view asText(const std::vector<uint8_t>& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -232,10 +401,19 @@ ValueMap readDictionaryFromFile(std::string_view name) {
     return std::move(*map);
 }
 
+std::optional<std::optional<std::string>> findPlainStringEntry(std::string_view xml, std::string_view key) {
+    return StringDictionaryScan(xml).find(key);
+}
+
 std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::string_view key) {
     auto bytes = readDictionaryFile(name);
     if (!bytes)
         return std::nullopt;
+    if (auto scanned = findPlainStringEntry(asText(*bytes), key)) {
+        if (!*scanned)
+            return std::nullopt;
+        return Value(std::move(**scanned));
+    }
     pugi::xml_document doc;
     pugi::xml_node root = rootDict(doc, asText(*bytes));
     // One walk: every value must be readable, as the whole read needs, and the last entry of

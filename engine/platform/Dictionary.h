@@ -25,6 +25,10 @@ ValueMap readDictionaryFromFile(std::string_view name);
 // readDictionaryFromFile(name) holds under it, read without building the whole dictionary;
 // nullopt when the key is not there or the file is unreadable (logged as by the whole read).
 std::optional<Value> readDictionaryEntryFromFile(std::string_view name, std::string_view key);
+// How readDictionaryEntryFromFile reads a text table: in one pass over a dictionary of strings in
+// the plainest form, building nothing. nullopt when the text is not in that form (the entry
+// read then parses the whole document); otherwise the key's value, or nullopt without it.
+std::optional<std::optional<std::string>> findPlainStringEntry(std::string_view xml, std::string_view key);
 
 // The dictionary as a property-list document (UTF-8, tab-indented, keys in order).
 std::string writeDictionary(const ValueMap& dictionary);

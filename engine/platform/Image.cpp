@@ -89,6 +89,17 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     return image;
 }
 
+std::optional<Image::Dimensions> Image::readDimensions(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+        return std::nullopt;
+    const PictureAdmission admission = checkPictureBeforeDecoding(data, size);
+    if (!admission.admitted) {
+        logWarning("Picture refused: %s", admission.refusal.c_str());
+        return std::nullopt;
+    }
+    return Dimensions{int(admission.width), int(admission.height)};
+}
+
 bool Image::isOpaqueRegion(const uint8_t* rgba, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (rgba[i * 4 + 3] != 255)

@@ -30,6 +30,13 @@ struct Image {
 
     // nullopt when the bytes are not a PNG we can decode, or one beyond the limits (logged).
     static std::optional<Image> decode(const uint8_t* data, size_t size);
+    struct Dimensions {
+        int width = 0;
+        int height = 0;
+    };
+    // The size the file's header gives, read without decoding: nullopt when decode would refuse
+    // the file before decoding (logged as decode logs it).
+    static std::optional<Dimensions> readDimensions(const uint8_t* data, size_t size);
     // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
     static std::optional<Image> load(std::string_view name);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -39,6 +40,16 @@ Texture* Texture::createUnread(std::string path, int width, int height, bool opa
     return texture;
 }
 
+Texture* Texture::createUndecoded(std::string path, int width, int height,
+                                  std::shared_ptr<PictureDecode> decoding) {
+    if (!decoding)
+        return nullptr;
+    Texture* texture = createUnread(std::move(path), width, height, false);
+    if (texture)
+        texture->decoding_ = std::move(decoding);
+    return texture;
+}
+
 bool Texture::initUnread(std::string path, int width, int height, bool opaque) {
     if (path.empty() || width <= 0 || height <= 0)
         return false;
@@ -55,11 +66,15 @@ const std::vector<uint8_t>& Texture::pixels() const {
 
 const Image& Texture::image() const {
     if (!holdsPixels() && !path_.empty()) {
-        if (std::optional<Image> again = readFile();
-            again && again->width == image_.width && again->height == image_.height)
+        std::shared_ptr<PictureDecode> decoding = std::exchange(decoding_, nullptr);
+        std::optional<Image> again = decoding ? decoding->take() : readFile();
+        if (again && again->width == image_.width && again->height == image_.height) {
             image_.pixels = std::move(again->pixels);
-        else
-            logError("Texture pixels not read again: %s", path_.c_str());
+            image_.opaque = again->opaque;
+        } else {
+            logError(decoding ? "Texture pixels not decoded: %s" : "Texture pixels not read again: %s",
+                     path_.c_str());
+        }
     }
     return image_;
 }
@@ -99,6 +114,7 @@ Texture::~Texture() {
 void Texture::setImage(Image image) {
     if (image.empty() || image.pixels.size() != size_t(image.width) * image.height * 4)
         return;
+    decoding_.reset();
     image_ = std::move(image);
     ++version_;
 }

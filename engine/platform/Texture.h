@@ -1,7 +1,9 @@
 // A picture ready for drawing, with its RGBA pixels. A picture read from a file lets its
 // pixels go once a renderer holds its own copy (releasePixels): asked for them again (after a
 // lost drawing context), it reads the file again by the reload rule (".qdn" anywhere in the path
-// unscrambles). Textures made in memory (glyph atlases) always keep theirs.
+// unscrambles). Textures made in memory (glyph atlases) always keep theirs. A picture may also
+// start known by its header alone: its size is there at once, its pixels are decoded (ahead, on
+// another thread, or at the first draw) when first asked for.
 //
 // Renderers keep their own uploaded copies keyed by the texture; `version()` changes whenever
 // the pixels change (glyph atlases grow), and a TextureObserver hears when a texture dies so
@@ -11,8 +13,10 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/PictureDecode.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +38,10 @@ public:
     // A picture of a file decoded before, of known size and opacity, holding no pixels yet:
     // they are read from the file when first asked for. Null for an empty size or no path.
     static Texture* createUnread(std::string path, int width, int height, bool opaque);
+    // A picture known by its header, whose pixels the decoding gives when first asked for
+    // (until then it counts as not opaque). Null for an empty size, no path or no decoding.
+    static Texture* createUndecoded(std::string path, int width, int height,
+                                    std::shared_ptr<PictureDecode> decoding);
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
@@ -43,6 +51,8 @@ public:
     const Image& image() const;
     // Whether the pixels are in memory now.
     bool holdsPixels() const { return !image_.pixels.empty(); }
+    // Whether the pixels have not been decoded yet (a texture known by its header).
+    bool awaitsDecoding() const { return decoding_ != nullptr; }
     // Lets the pixels of a picture read from a file go (a renderer holds its own copy). Does
     // nothing for a texture made in memory, which has no file to read them from again.
     void releasePixels() const;
@@ -78,6 +88,7 @@ private:
 
     // Mutable: for a picture read from a file the pixels are a cache of the file.
     mutable Image image_;
+    mutable std::shared_ptr<PictureDecode> decoding_; // until the first pixels are taken
     std::string path_;
     uint64_t version_ = 0;
 };

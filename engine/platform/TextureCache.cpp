@@ -25,7 +25,7 @@ void TextureCache::runFrameTask() {
     if (scenes == scenesSeen_ || director->isTransitioning())
         return;
     scenesSeen_ = scenes;
-    removeUnusedTextures();
+    trimUnusedTextures(keptPictureBudget_);
 }
 
 TextureCache::~TextureCache() {
@@ -90,12 +90,40 @@ Texture* TextureCache::addImage(const std::string& name) {
         return it->second.get();
     if (Texture* known = reviveKnown(key, name))
         return known;
+    if (decodesLater())
+        if (Texture* texture = insertFromHeader(key, name, !decodeOnDemand_))
+            return texture;
     std::optional<Image> image = Image::load(name);
     if (!image) {
         logError("Texture not loaded: %s", name.c_str());
         return nullptr;
     }
     return insert(key, std::move(image));
+}
+
+Texture* TextureCache::insertFromHeader(const std::string& key, const std::string& name, bool ahead) {
+    auto bytes = FileUtils::getInstance().getDataFromFile(name);
+    if (!bytes)
+        return nullptr;
+    std::optional<Image::Dimensions> size = Image::readDimensions(bytes->data(), bytes->size());
+    if (!size)
+        return nullptr;
+    auto decoding = std::make_shared<PictureDecode>(name, std::move(*bytes));
+    Texture* texture = Texture::createUndecoded(key, size->width, size->height, decoding);
+    if (!texture)
+        return nullptr;
+    textures_[key] = texture;
+    if (decodeOnDemand_)
+        remember(key, *texture);
+    if (ahead) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({0, name, key, std::move(decoding)});
+        }
+        startLoader();
+        wake_.notify_one();
+    }
+    return texture;
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
@@ -114,6 +142,8 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
         request.ready = it->second;
     else
         request.ready = reviveKnown(request.fullPath, name);
+    if (!request.ready && decodeOnDemand_)
+        request.ready = insertFromHeader(request.fullPath, name, false);
     queueJob(std::move(request));
 }
 
@@ -124,7 +154,8 @@ void TextureCache::prefetch(const std::string& name) {
     request.name = name;
     request.fullPath = keyFor(name);
     request.prefetch = true;
-    if (textures_.count(request.fullPath) || (decodeOnDemand_ && known_.count(request.fullPath)) ||
+    // Decoding on demand, nothing is decoded before something draws it.
+    if (decodeOnDemand_ || textures_.count(request.fullPath) ||
         std::any_of(pending_.begin(), pending_.end(),
                     [&](const Request& r) { return r.fullPath == request.fullPath && !r.ready; }))
         return;
@@ -144,7 +175,7 @@ void TextureCache::queueJob(Request request) {
         if (request.ready)
             done_.emplace_back(request.id, std::nullopt);
         else
-            jobs_.push_back({request.id, request.name, request.fullPath});
+            jobs_.push_back({request.id, request.name, request.fullPath, nullptr});
     }
     bool needsLoader = !request.ready;
     pending_.push_back(std::move(request));
@@ -179,6 +210,12 @@ void TextureCache::loaderMain() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
             observer = decodeObserver_;
+        }
+        if (job.decoding) {
+            if (observer)
+                observer(job.name);
+            job.decoding->run(); // a texture's first draw takes the pixels from there
+            continue;
         }
         // The loader's own copy of the bytes: unscrambled in place, no lock needed.
         std::optional<Image> image;
@@ -287,6 +324,7 @@ void TextureCache::removeTexture(Texture* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.get() == texture) {
             known_.erase(it->first);
+            lastUsed_.erase(it->first);
             textures_.erase(it);
             return;
         }
@@ -297,6 +335,7 @@ void TextureCache::removeTextureForKey(const std::string& name) {
         return;
     const std::string key = keyFor(name);
     known_.erase(key);
+    lastUsed_.erase(key);
     textures_.erase(key);
 }
 
@@ -305,12 +344,45 @@ void TextureCache::removeAllTextures() {
         return;
     textures_.clear();
     known_.clear();
+    lastUsed_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {
-    if (!ENGINE_CHECK_MAIN_THREAD("removeUnusedTextures"))
+    trimUnusedTextures(0);
+}
+
+void TextureCache::trimUnusedTextures(size_t bytes) {
+    if (!ENGINE_CHECK_MAIN_THREAD("trimUnusedTextures"))
         return;
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    const uint64_t now = scenesSeen_;
+    struct Unused {
+        uint64_t lastUsed;
+        size_t bytes;
+        std::string key;
+    };
+    std::vector<Unused> unused;
+    std::map<std::string, uint64_t> lastUsed;
+    for (const auto& [key, texture] : textures_) {
+        auto seen = lastUsed_.find(key);
+        // Held by something now, or new to the cache since the last look: in use now.
+        const bool inUse = texture->getReferenceCount() > 1 || seen == lastUsed_.end();
+        const uint64_t used = inUse ? now : seen->second;
+        lastUsed[key] = used;
+        if (texture->getReferenceCount() == 1)
+            unused.push_back({used, size_t(texture->width()) * size_t(texture->height()) * 4, key});
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const Unused& a, const Unused& b) { return a.lastUsed > b.lastUsed; });
+    size_t kept = 0;
+    for (const Unused& u : unused) {
+        if (kept + u.bytes <= bytes) {
+            kept += u.bytes;
+            continue;
+        }
+        lastUsed.erase(u.key);
+        textures_.erase(u.key);
+    }
+    lastUsed_ = std::move(lastUsed);
 }
 
 void TextureCache::reloadAllTextures() {

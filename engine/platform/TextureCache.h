@@ -14,13 +14,21 @@
 // A request for a picture already in the cache still completes in a later frame, never inside
 // the call. A picture that cannot be read or decoded completes with a null texture.
 //
-// What a scene alone used goes with it: once a scene change has finished (the new scene runs,
-// no transition), the shared instance drops every texture that nothing but the cache holds.
-// Pictures still shown, and sheets whose frames the sprite-frame cache keeps, stay.
+// A synchronous load need not decode at once. In asynchronous mode (a window) a picture not
+// cached comes back at once with the size its file's header gives, its decoding handed to the
+// loader: a scene built now draws it a little later, by when it is mostly decoded (its first
+// draw waits for the rest, or decodes it when the loader has not started it). With decoding on
+// demand (headless runs) nothing decodes until something draws the picture.
+//
+// What a scene alone used goes with it, within a budget: once a scene change has finished (the
+// new scene runs, no transition), the shared instance keeps the textures that nothing but the
+// cache holds up to the budget of kept pictures (the most recently used first) and drops the
+// rest. Pictures still shown, and sheets whose frames the sprite-frame cache keeps, stay.
 #pragma once
 
 #include "engine/base/Ref.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/PictureDecode.h"
 #include "engine/platform/Texture.h"
 
 #include <condition_variable>
@@ -29,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +49,10 @@ namespace engine {
 class TextureCache {
 public:
     enum class CompletionMode { Asynchronous, Deterministic };
+    // What a window keeps of the pictures no scene uses any more, so that the screens of the
+    // next day find the largest of theirs without decoding them again; no more, for the
+    // window's memory (the sheets alone hold 45 MiB).
+    static constexpr size_t kWindowKeptPictureBudget = size_t{8} << 20;
     using Callback = std::function<void(Texture*)>;
 
     static TextureCache& getInstance();
@@ -65,6 +78,12 @@ public:
     void removeAllTextures();
     // Drops the textures nothing but the cache holds (no node, frame or request uses them).
     void removeUnusedTextures();
+    // Drops the textures nothing but the cache holds beyond `bytes` of pictures (width x height x
+    // 4 each), those used longest ago first; what was used at the latest scene change stays.
+    void trimUnusedTextures(size_t bytes);
+    // What the scene-change rule keeps of pictures nothing uses any more (0 by default: none).
+    void setKeptPictureBudget(size_t bytes) { keptPictureBudget_ = bytes; }
+    size_t keptPictureBudget() const { return keptPictureBudget_; }
     // Reads every cached texture's file again (after a lost drawing context). Files whose path
     // contains ".qdn" anywhere are unscrambled.
     void reloadAllTextures();
@@ -118,6 +137,7 @@ private:
         uint64_t id;
         std::string name;
         std::string fullPath;
+        std::shared_ptr<PictureDecode> decoding; // a texture's own: nothing to hand back
     };
 
     // The shared instance's frame task: completions, then the scene-change rule.
@@ -126,6 +146,11 @@ private:
     void loaderMain();
     std::string keyFor(const std::string& name) const;
     Texture* insert(const std::string& key, std::optional<Image> image);
+    // The texture known by its file's header, put in the cache; its decoding goes to the loader
+    // when `ahead`. Null when the file is no picture we can read the size of.
+    Texture* insertFromHeader(const std::string& key, const std::string& name, bool ahead);
+    // Whether a synchronous load may leave the decoding for later.
+    bool decodesLater() const { return decodeOnDemand_ || mode_ == CompletionMode::Asynchronous; }
     void remember(const std::string& key, const Texture& texture);
     // The undecoded texture of a known, unchanged picture, put in the cache; null otherwise.
     Texture* reviveKnown(const std::string& key, const std::string& name);
@@ -138,7 +163,9 @@ private:
     size_t countPending(bool prefetches) const;
 
     std::map<std::string, RefPtr<Texture>> textures_; // by full path
-    std::deque<Request> pending_;                     // in request order
+    std::map<std::string, uint64_t> lastUsed_;        // by full path: the scene change it was last in use at
+    size_t keptPictureBudget_ = 0;
+    std::deque<Request> pending_; // in request order
     uint64_t nextId_ = 1;
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;

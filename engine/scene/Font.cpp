@@ -5,10 +5,13 @@
 #include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MappedFile.h"
+#include "engine/platform/Scramble.h"
 #include "engine/scene/GlyphAtlas.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -33,19 +36,21 @@ struct FontSystem {
         return system;
     }
 
-    // The file's bytes, read on first use; null when it cannot be read.
+    // The file's bytes, mapped on first use (a font is read in parts, mostly never: only what
+    // is read takes memory); null when it cannot be read.
     FontBytes bytesOf(const std::string& file) {
         std::string path = FileUtils::getInstance().fullPathForFilename(file);
         if (path.empty())
             return nullptr;
         if (auto it = files.find(path); it != files.end())
             return it->second;
-        auto bytes = FileUtils::getInstance().getDataFromFile(file);
-        if (!bytes || bytes->empty())
-            return nullptr;
-        bytes->shrink_to_fit();
-        FontBytes shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-        files[path] = shared;
+        FontBytes shared;
+        if (!hasScrambledName(file))
+            shared = MappedFile::map(path);
+        if (auto bytes = shared ? std::nullopt : FileUtils::getInstance().getDataFromFile(file))
+            shared = MappedFile::hold(std::move(*bytes)); // unscrambled, or not mappable
+        if (shared)
+            files[path] = shared;
         return shared;
     }
 };

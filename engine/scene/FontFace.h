@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/platform/MappedFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,7 @@ public:
     virtual GlyphCoverage render(uint32_t glyph, int outline) = 0;
 };
 
-using FontBytes = std::shared_ptr<const std::vector<uint8_t>>;
+using FontBytes = std::shared_ptr<const MappedFile>;
 
 // The face of the font file's bytes at the pixel size (the face keeps the bytes for its life);
 // null when the bytes are no font the backend reads.

@@ -127,7 +127,17 @@ void SceneGameOver::GameOverClose() {
     addChild(UpPanel, kUpPanelZOrder);
     UpPanel->InitGameOver(this);
 
-    SetShowOverLayer(true);
+    ShowOverPanel(true, false);
+    NextButton->setVisible(false);
+    DoubleButton->setVisible(false);
+}
+
+void SceneGameOver::onEnterTransitionDidFinish() {
+    TouchParentLayer::onEnterTransitionDidFinish();
+    if (ButtonsShown)
+        return;
+    ButtonsShown = true;
+    ShowOverButtons();
 }
 
 // The day, the money and the story keys move on together: a day is closed whole or not at all.
@@ -212,9 +222,14 @@ void SceneGameOver::ShowOverButtons() {
 }
 
 void SceneGameOver::SetShowOverLayer(bool show) {
+    ShowOverPanel(show, true);
+}
+
+void SceneGameOver::ShowOverPanel(bool show, bool buttons) {
     if (show) {
         McAnimation::CreateOpenShowLayerMain(OverPanel, true);
-        ShowOverButtons();
+        if (buttons)
+            ShowOverButtons();
     } else {
         OverPanel->setVisible(false);
     }

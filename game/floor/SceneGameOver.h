@@ -46,6 +46,9 @@ public:
     void BtnDoubleFunc(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // The upgrade panel's back button shows the results again (true), its next hides them.
     void SetShowOverLayer(bool show);
+    // The buttons pop in once the results are on screen (the day's fade over), so that the taps
+    // of the day's last moments, made before they could be seen, never land on them.
+    void onEnterTransitionDidFinish() override;
     // The reward of a rewarded video of type 0: the day's total once more, taken once.
     void AdsSucceedDoubleMoney();
     // No interstitial advert follows a day.
@@ -67,6 +70,8 @@ private:
     void CreateMoneyRow(int row, int value);
     void CreateButtons();
     void ShowOverButtons();
+    void ShowOverPanel(bool show, bool buttons);
+    bool ButtonsShown = false;
 
     engine::Sprite* OverPanel = nullptr;
     GoodsUpLayer* UpPanel = nullptr;

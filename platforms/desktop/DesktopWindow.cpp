@@ -476,9 +476,10 @@ int runWindowed(const WindowRunOptions& options, const std::function<bool()>& la
         }
         // A recorded run completes its pictures one a frame, as a headless run does: when a
         // scene may start must not depend on how fast the loader thread was.
-        engine::TextureCache::getInstance().setCompletionMode(
-            recording.clock ? engine::TextureCache::CompletionMode::Deterministic
-                            : engine::TextureCache::CompletionMode::Asynchronous);
+        engine::TextureCache& textures = engine::TextureCache::getInstance();
+        textures.setCompletionMode(recording.clock ? engine::TextureCache::CompletionMode::Deterministic
+                                                   : engine::TextureCache::CompletionMode::Asynchronous);
+        textures.setKeptPictureBudget(engine::TextureCache::kWindowKeptPictureBudget);
         engine::Director* director = engine::Director::getInstance();
         director->setRenderer(renderer.get());
         DesktopLoop loop(window, renderer.get());

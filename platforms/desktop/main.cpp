@@ -10,15 +10,12 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LargeBuffers.h"
 #include "engine/platform/UserDefault.h"
 
 #include "player/ScriptedPlayer.h"
 
 #include <SDL.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -27,18 +24,8 @@
 
 namespace {
 
-// Allocations from this size up get a mapping of their own, returned to the system when freed.
-constexpr int kOwnMappingBytes = 128 * 1024;
-
-// Decoded pictures are large buffers, many made on the loader thread and freed on the main
-// thread. glibc raises its mmap threshold past every such buffer freed, so that the next ones
-// land in heaps that do not shrink (about 27 MB more at the first day). A fixed threshold keeps
-// each picture in its own mapping.
-void keepLargeBuffersInTheirOwnMappings() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
-}
+// The window's first size when the command line names none.
+constexpr engine::Size kWindowSize{1280, 720};
 
 std::unique_ptr<GameApplication> application;
 
@@ -140,7 +127,7 @@ int runWindowedGame(const DriverOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    keepLargeBuffersInTheirOwnMappings();
+    engine::keepLargeBuffersInTheirOwnMappings();
     CommandLineResult parsed = parseCommandLine(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "selvarine: %s\n%s", parsed.error.c_str(), commandLineHelp().c_str());

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -119,6 +120,9 @@ SoakRunner::~SoakRunner() {
 
 void SoakRunner::setUpEnvironment() {
     resetGlobals(); // the soak (a test among others in its test binary) starts as a program does
+    // ... and a program's C generator starts as seeded with 1: a run after another in the same
+    // process must not play on the draws the one before left.
+    std::srand(1);
     FileUtils::getInstance().setSearchPaths(
         {options_.resources.empty() ? std::string(SELVARINE_TEST_RESOURCES) : options_.resources});
     clock_ = static_cast<ManualClock*>(Clock::setSource(std::make_unique<ManualClock>(kStartTime)));

@@ -3,12 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/Scramble.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -16,6 +18,23 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
+
+// Decodes a whole effect file into a chunk in the device's format; null when it does not decode.
+Mix_Chunk* decodeEffect(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty())
+        return nullptr;
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+}
+
+// The file's bytes by the whole-file reader's rule (a ".qdn" name is unscrambled), decoded.
+Mix_Chunk* readAndDecodeEffect(const std::string& path, const std::string& fullPath) {
+    auto bytes = FileUtils::readWholeFile(fullPath);
+    if (!bytes)
+        return nullptr;
+    if (hasScrambledName(path))
+        scrambleBytes(bytes->data(), bytes->size());
+    return decodeEffect(*bytes);
+}
 
 } // namespace
 
@@ -55,15 +74,118 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
     end();
 }
 
+void SdlMixerAudioEngine::startDecoder() {
+    if (decoder_.joinable())
+        return;
+    stopDecoding_ = false;
+    decoder_ = std::thread([this] { decoderMain(); });
+}
+
+void SdlMixerAudioEngine::decoderMain() {
+    for (;;) {
+        DecodeJob job;
+        std::function<void(const std::string&)> observer;
+        {
+            std::unique_lock lock(decodeMutex_);
+            decodeWake_.wait(lock, [this] { return stopDecoding_ || !decodeJobs_.empty(); });
+            if (stopDecoding_)
+                return;
+            job = std::move(decodeJobs_.front());
+            decodeJobs_.pop_front();
+            observer = decodeObserver_;
+        }
+        if (observer)
+            observer(job.path);
+        Mix_Chunk* chunk = readAndDecodeEffect(job.path, job.fullPath);
+        {
+            std::lock_guard lock(decodeMutex_);
+            decoded_.emplace_back(std::move(job.path), chunk);
+        }
+        decodeDone_.notify_all();
+    }
+}
+
+void SdlMixerAudioEngine::stopDecoder() {
+    {
+        std::lock_guard lock(decodeMutex_);
+        stopDecoding_ = true;
+        decodeJobs_.clear();
+    }
+    decodeWake_.notify_all();
+    if (decoder_.joinable())
+        decoder_.join();
+    for (auto& [path, chunk] : decoded_)
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    decoded_.clear();
+    queued_.clear();
+}
+
+void SdlMixerAudioEngine::setDecodeObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard lock(decodeMutex_);
+    decodeObserver_ = std::move(observer);
+}
+
+void SdlMixerAudioEngine::collectDecoded() {
+    std::vector<std::pair<std::string, Mix_Chunk*>> finished;
+    {
+        std::lock_guard lock(decodeMutex_);
+        finished.swap(decoded_);
+    }
+    for (auto& [path, chunk] : finished) {
+        queued_.erase(path);
+        if (chunk) {
+            chunks_[path] = chunk;
+        } else {
+            missing_.insert(path);
+            logWarning("audio: cannot load effect %s", path.c_str());
+        }
+    }
+}
+
+void SdlMixerAudioEngine::finishQueued(const std::string& path) {
+    collectDecoded();
+    if (!queued_.count(path))
+        return;
+    std::optional<DecodeJob> mine;
+    {
+        std::unique_lock lock(decodeMutex_);
+        auto waiting = std::find_if(decodeJobs_.begin(), decodeJobs_.end(),
+                                    [&](const DecodeJob& job) { return job.path == path; });
+        if (waiting != decodeJobs_.end()) {
+            // Not started yet: decoding it here is sooner than waiting for the ones before it.
+            mine = std::move(*waiting);
+            decodeJobs_.erase(waiting);
+        } else {
+            decodeDone_.wait(lock, [&] {
+                return std::any_of(decoded_.begin(), decoded_.end(),
+                                   [&](const auto& finished) { return finished.first == path; });
+            });
+        }
+    }
+    if (mine) {
+        Mix_Chunk* chunk = readAndDecodeEffect(path, mine->fullPath);
+        std::lock_guard lock(decodeMutex_);
+        decoded_.emplace_back(path, chunk);
+    }
+    collectDecoded();
+}
+
+bool SdlMixerAudioEngine::isDecoded(const std::string& path) {
+    collectDecoded();
+    return chunks_.count(path) != 0;
+}
+
 Mix_Chunk* SdlMixerAudioEngine::chunkFor(const std::string& path) {
+    finishQueued(path);
     auto found = chunks_.find(path);
     if (found != chunks_.end())
         return found->second;
     if (missing_.count(path))
         return nullptr;
     Mix_Chunk* chunk = nullptr;
-    if (auto bytes = FileUtils::getInstance().getDataFromFile(path); bytes && !bytes->empty())
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (auto bytes = FileUtils::getInstance().getDataFromFile(path))
+        chunk = decodeEffect(*bytes);
     if (!chunk) {
         missing_.insert(path);
         logWarning("audio: cannot load effect %s", path.c_str());
@@ -132,11 +254,25 @@ void SdlMixerAudioEngine::resumeAllEffects() {
 }
 
 void SdlMixerAudioEngine::preloadEffect(const std::string& path) {
-    if (open_)
-        chunkFor(path);
+    if (!open_ || chunks_.count(path) || missing_.count(path) || queued_.count(path))
+        return;
+    std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath.empty()) {
+        missing_.insert(path);
+        logWarning("audio: cannot load effect %s", path.c_str());
+        return;
+    }
+    queued_.insert(path);
+    {
+        std::lock_guard lock(decodeMutex_);
+        decodeJobs_.push_back({path, std::move(fullPath)});
+    }
+    startDecoder();
+    decodeWake_.notify_one();
 }
 
 void SdlMixerAudioEngine::unloadEffect(const std::string& path) {
+    finishQueued(path);
     missing_.erase(path);
     auto found = chunks_.find(path);
     if (found == chunks_.end())
@@ -217,6 +353,7 @@ bool SdlMixerAudioEngine::isEffectPaused(int handle) const {
 void SdlMixerAudioEngine::end() {
     if (!open_)
         return;
+    stopDecoder();
     Mix_HaltChannel(-1);
     releaseMusic();
     for (auto& [path, chunk] : chunks_)

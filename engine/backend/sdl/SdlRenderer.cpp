@@ -18,16 +18,27 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
               "DrawVertex must keep SDL_Vertex's layout");
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Measured under X on this game's frames: SDL's software renderer showing its frames through
+    // the window system's own surface (X shared memory) costs half the frame time and about 90 MiB
+    // less than the same renderer through a GL texture, or than the GL renderer on a software
+    // rasterizer, which both load the GL driver. SDL's environment variables still choose another
+    // way (SDL_RENDER_DRIVER=opengl, SDL_FRAMEBUFFER_ACCELERATION=1).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool driverNamed = named && *named;
+    Uint32 flags = driverNamed ? SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)
+                               : SDL_RENDERER_SOFTWARE;
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
     if (!sdl)
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        sdl = SDL_CreateRenderer(window, -1, 0); // whatever SDL has
     if (!sdl) {
         logError("No renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> result(new SdlRenderer());
     result->renderer_ = sdl;
+    SDL_RendererInfo info{};
+    result->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     result->frame_ = Size(float(w), float(h));
@@ -40,6 +51,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
     result->resizeSoftwareTarget(width, height);
     if (!result->renderer_)
         return nullptr;
+    result->smooth_ = false; // screenshots in tests compare exact texels
     Texture::addObserver(result.get());
     return result;
 }
@@ -57,6 +69,7 @@ void SdlRenderer::resizeSoftwareTarget(int width, int height) {
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = true;
     if (!renderer_)
         logError("No software renderer: %s", SDL_GetError());
     frame_ = Size(float(width), float(height));
@@ -69,6 +82,21 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyRenderer(renderer_);
     if (surface_)
         SDL_FreeSurface(surface_);
+}
+
+std::string SdlRenderer::describePresenting() const {
+    if (isOffscreen())
+        return "software renderer on its own surface (nothing presented)";
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return "no renderer";
+    std::string words = std::string(info.name) + " renderer";
+    if (std::strcmp(info.name, "software") == 0) {
+        const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        words += hint ? std::string(", framebuffer acceleration hint \"") + hint + "\""
+                      : ", framebuffer acceleration as SDL chooses";
+    }
+    return words;
 }
 
 void SdlRenderer::setViewport(Size framePixels, Vec2 offsetPixels, float scaleX, float scaleY) {
@@ -148,10 +176,16 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
         SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
     // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
     texture->releasePixels();
-    // Smooth scaling in a window; the software renderer keeps exact texels (and speed).
-    SDL_SetTextureScaleMode(sdl, isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     uploads[texture] = Upload{sdl, texture->version()};
     return sdl;
+}
+
+void SdlRenderer::setSmoothScaling(bool smooth) {
+    smooth_ = smooth;
+    for (auto* uploads : {&uploads_, &lightUploads_})
+        for (auto& [texture, upload] : *uploads)
+            SDL_SetTextureScaleMode(upload.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 // The vertex colour scales the light as the texel's alpha does: its colour weighted by its alpha
@@ -343,7 +377,7 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pixelVertices_.data()),
                            vertexCount, indices.data() + command.firstIndex, int(command.indexCount));
     }
-    if (surface_)
+    if (isOffscreen())
         return;
     if (keepFrames_)
         keptFrame_ = readTarget();
@@ -351,7 +385,7 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
 }
 
 std::optional<Image> SdlRenderer::readPixels() const {
-    return surface_ ? readTarget() : keptFrame_;
+    return isOffscreen() ? readTarget() : keptFrame_;
 }
 
 std::optional<Image> SdlRenderer::readTarget() const {

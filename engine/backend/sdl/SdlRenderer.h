@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,9 @@ namespace engine {
 
 class SdlRenderer : public Renderer, public TextureObserver {
 public:
-    // A renderer for the window; null (and logged) when SDL cannot make one.
+    // A renderer for the window: SDL's software renderer presenting through the window system's
+    // own surface, unless SDL_RENDER_DRIVER names another; null (and logged) when SDL cannot
+    // make one.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
     // A software renderer drawing into its own surface of the given pixel size.
     static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
@@ -47,7 +50,17 @@ public:
     // The software target's new size (the window's renderer follows the window by itself).
     void resizeSoftwareTarget(int width, int height);
 
-    bool isSoftware() const { return surface_ != nullptr; }
+    // SDL's software renderer, offscreen or in a window: it draws on the CPU, with the standard
+    // blend modes only, and needs turned pictures as separate triangles.
+    bool isSoftware() const { return software_; }
+    bool isOffscreen() const { return surface_ != nullptr; }
+    // How pictures drawn larger or smaller than their pixels are sampled: linear (smooth) or the
+    // nearest texel. A window's renderer starts smooth, the offscreen software one exact.
+    void setSmoothScaling(bool smooth);
+    bool smoothScaling() const { return smooth_; }
+    // How frames reach the screen, in words: SDL's renderer and, for its software renderer in a
+    // window, how SDL shows the window's frame (for figures that depend on it).
+    std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
 
@@ -86,6 +99,8 @@ private:
     };
     std::vector<FillRect> fillRects_;
     bool keepFrames_ = false;
+    bool smooth_ = true;
+    bool software_ = false;
     std::optional<Image> keptFrame_;
 };
 

@@ -8,9 +8,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -105,6 +110,75 @@ TEST_F(SdlMixerAudio, PreloadKeepsTheDecodedEffectAndUnloadStopsIt) {
     EXPECT_FALSE(mixer->isPreloaded(kLongEffect));
     EXPECT_FALSE(mixer->isEffectPlaying(handle));
     EXPECT_GT(mixer->playEffect(kLongEffect), 0); // loads again on demand
+}
+
+// Every effect the game ships, as the preloading screen asks for them.
+std::vector<std::string> everyEffect() {
+    std::vector<std::string> paths;
+    const std::string folder = "sfx/GameSound/SoundOgg";
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(SELVARINE_TEST_RESOURCES) + "/" + folder))
+        if (entry.path().extension() == ".ogg")
+            paths.push_back(folder + "/" + entry.path().filename().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST_F(SdlMixerAudio, PreloadedEffectsAreDecodedOffTheCallersThread) {
+    std::mutex mutex;
+    std::vector<std::thread::id> decodedOn;
+    mixer->setDecodeObserver([&](const std::string&) {
+        std::lock_guard lock(mutex);
+        decodedOn.push_back(std::this_thread::get_id());
+    });
+    const std::vector<std::string> effects = everyEffect();
+    ASSERT_GT(effects.size(), 10u);
+    for (const std::string& effect : effects)
+        mixer->preloadEffect(effect);
+    for (const std::string& effect : effects)
+        EXPECT_TRUE(mixer->isPreloaded(effect)) << effect;
+    ASSERT_TRUE(waitFor([&] { return mixer->isDecoded(effects.back()); }, 20000));
+    for (const std::string& effect : effects)
+        EXPECT_TRUE(mixer->isDecoded(effect)) << effect;
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(decodedOn.size(), effects.size());
+    for (std::thread::id id : decodedOn)
+        EXPECT_NE(id, std::this_thread::get_id());
+}
+
+// Played, stopped, paused or unloaded at once after the preload: the effect is there as if it
+// had been decoded on the spot.
+TEST_F(SdlMixerAudio, EffectStillOnItsWayIsWaitedForWhenUsed) {
+    const std::vector<std::string> effects = everyEffect();
+    for (const std::string& effect : effects)
+        mixer->preloadEffect(effect);
+    const int handle = mixer->playEffect(effects.back());
+    EXPECT_GT(handle, 0);
+    EXPECT_TRUE(mixer->isDecoded(effects.back()));
+    mixer->unloadEffect(effects[effects.size() / 2]);
+    EXPECT_FALSE(mixer->isPreloaded(effects[effects.size() / 2]));
+    mixer->end(); // with decodes still on their way
+    EXPECT_FALSE(mixer->isPreloaded(effects.front()));
+}
+
+TEST_F(SdlMixerAudio, PreloadOfWhatIsNoEffectWarnsOnceAndPlaysNothing) {
+    const struct {
+        const char* path;
+        const char* warning;
+    } cases[] = {
+        {"sfx/GameSound/SoundOgg/NoSuchSound.ogg",
+         "cannot load effect sfx/GameSound/SoundOgg/NoSuchSound.ogg"},
+        {"bai.png", "cannot load effect bai.png"}, // there, but no sound
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        mixer->preloadEffect(c.path);
+        mixer->preloadEffect(c.path);
+        EXPECT_EQ(mixer->playEffect(c.path), 0) << c.path;
+        EXPECT_EQ(mixer->playEffect(c.path), 0) << c.path;
+        EXPECT_FALSE(mixer->isPreloaded(c.path)) << c.path;
+        EXPECT_EQ(capture.count(c.warning), 1u) << c.path;
+    }
 }
 
 TEST_F(SdlMixerAudio, MissingEffectPlaysNothingAndWarnsOnce) {

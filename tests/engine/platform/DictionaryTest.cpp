@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <cmath>
 #include <optional>
 
@@ -139,6 +143,29 @@ TEST(Dictionary, OneEntryReadFromAFileIsWhatTheWholeReadHoldsUnderIt) {
         {"nested values", plist("<key>a</key><dict><key>x</key><array><true/></array></dict>")},
         {"too deep elsewhere", plist("<key>a</key><string>v</string><key>d</key>" + deep)},
         {"not a dictionary", "<plist><array/></plist>"},
+        // The plain forms the one-pass scan reads, and the others it leaves to the full parse.
+        {"a text table's form",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//x//y\" \"z.dtd\">\n"
+         "<plist version=\"1.0\">\n<dict>\n\t<!-- a comment -->\n\t<key>a</key><string>&lt;&gt; "
+         "&quot;x&apos; "
+         "\xE0\xB8\x81</string>\n\t<key>n</key><string/>\n</dict>\n</plist>\n<!-- end -->\n"},
+        {"a bare dictionary", "<dict><key>a</key><string>  </string><key/><string>empty key</string></dict>"},
+        {"a string without a key", plist("<string>stray</string><key>a</key><string>v</string>")},
+        {"the key last without a value", plist("<key>a</key><string>v</string><key>n</key>")},
+        {"character references", plist("<key>a</key><string>&#65;&#x42;</string>")},
+        {"CDATA", plist("<key>a</key><string><![CDATA[<raw>]]></string>")},
+        {"a comment in a value", plist("<key>a</key><string>x<!-- c -->y</string>")},
+        {"carriage returns", plist("<key>a</key><string>one\r\ntwo\rthree</string>")},
+        {"an unknown entity", plist("<key>a</key><string>&nbsp;</string>")},
+        {"attributes on a key", plist("<key id=\"1\">a</key><string>v</string>")},
+        {"a key with a space in its tag", plist("<key >a</key ><string>v</string>")},
+        {"a stray text between entries", plist("<key>a</key>text<string>v</string>")},
+        {"mismatched tags", plist("<key>a</key><string>v</strin></string>")},
+        {"an element left open", "<plist><dict><key>a</key><string>v</string>"},
+        {"something after the root", plist("<key>a</key><string>v</string>") + "<more/>"},
+        {"a byte order mark", "\xEF\xBB\xBF" + plist("<key>a</key><string>v</string>")},
+        {"an empty plist", "<plist/>"},
+        {"an integer among strings", plist("<key>a</key><string>v</string><key>n</key><integer>3</integer>")},
     };
     testing_support::TempDir dir;
     for (const auto& file : files) {
@@ -158,6 +185,31 @@ TEST(Dictionary, OneEntryReadFromAFileIsWhatTheWholeReadHoldsUnderIt) {
     LogCapture log;
     EXPECT_FALSE(readDictionaryEntryFromFile(dir.file("missing.xml"), "a"));
     EXPECT_TRUE(log.contains("cannot read"));
+}
+
+// The game's text tables are in the plain form: each lookup reads them in one pass, and finds
+// what the whole read holds.
+TEST(Dictionary, TheGamesTextTablesAreReadInOnePassWithTheWholeReadsValues) {
+    size_t tables = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(SELVARINE_TEST_RESOURCES) + "/GameFonts")) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        ++tables;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const ValueMap whole = readDictionaryFromString(text);
+        ASSERT_FALSE(whole.empty());
+        for (const auto& [key, value] : whole) {
+            std::optional<std::optional<std::string>> one = findPlainStringEntry(text, key);
+            ASSERT_TRUE(one && *one) << key;
+            EXPECT_EQ(**one, value.asString()) << key;
+        }
+        EXPECT_EQ(findPlainStringEntry(text, "No_Such_Key_Lang_2"),
+                  std::optional<std::optional<std::string>>(std::optional<std::string>()));
+    }
+    EXPECT_GT(tables, 2u);
 }
 
 TEST(Value, ConvertsLenientlyBetweenKinds) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -346,26 +347,32 @@ struct AskedAgain {
     int width;
 };
 
-TEST_F(TextureCacheTest, OnDemandAKnownPictureComesBackUnreadUntilItsPixelsAreAsked) {
+// Decoding on demand, a picture comes back known by its header alone, whether it was seen
+// before or not, and is decoded when its pixels are first asked for; decoding always, at once.
+TEST_F(TextureCacheTest, OnDemandAPictureComesBackUnreadUntilItsPixelsAreAsked) {
     const AskedAgain cases[] = {
         {"known and unchanged", true, Between::Nothing, true, 3},
-        {"its file changed", true, Between::FileResized, false, 5},
-        {"the cache was emptied", true, Between::CacheEmptied, false, 3},
+        {"its file changed", true, Between::FileResized, true, 5},
+        {"the cache was emptied", true, Between::CacheEmptied, true, 3},
         {"decoding always", false, Between::Nothing, false, 3},
     };
     Image translucent = solidImage(3, 2, {40, 50, 60, 255});
     translucent.pixels[3] = 7;
+    const Image opaque = solidImage(5, 5, {1, 1, 1, 255});
     for (const AskedAgain& c : cases) {
         SCOPED_TRACE(c.what);
         cache_.removeAllTextures();
         cache_.setDecodeOnDemand(c.onDemand);
         write("seen.png", translucent);
-        ASSERT_NE(cache_.addImage("seen.png"), nullptr);
+        Texture* first = cache_.addImage("seen.png");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->width(), 3);
+        EXPECT_EQ(first->holdsPixels(), !c.onDemand) << "the first time too";
         AutoreleasePool::instance().drain();
         cache_.removeUnusedTextures();
         ASSERT_EQ(cache_.getTextureForKey("seen.png"), nullptr);
         if (c.between == Between::FileResized)
-            write("seen.png", solidImage(5, 5, {1, 1, 1, 255}));
+            write("seen.png", opaque);
         if (c.between == Between::CacheEmptied)
             cache_.removeAllTextures();
 
@@ -373,17 +380,17 @@ TEST_F(TextureCacheTest, OnDemandAKnownPictureComesBackUnreadUntilItsPixelsAreAs
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->width(), c.width);
         EXPECT_EQ(again->holdsPixels(), !c.comesBackUnread);
-        EXPECT_EQ(again->isOpaque(), c.between == Between::FileResized);
+        EXPECT_FALSE(again->isOpaque()) << "not known to be opaque before its pixels are";
         EXPECT_EQ(cache_.addImage("seen.png"), again);
-        if (c.between != Between::FileResized) {
-            EXPECT_EQ(again->pixels(), translucent.pixels) << "read from the file when asked";
-        }
+        const Image& expected = c.between == Between::FileResized ? opaque : translucent;
+        EXPECT_EQ(again->pixels(), expected.pixels) << "read from the file when asked";
+        EXPECT_EQ(again->isOpaque(), c.between == Between::FileResized) << "known once decoded";
         AutoreleasePool::instance().drain();
     }
     cache_.setDecodeOnDemand(false);
 }
 
-TEST_F(TextureCacheTest, OnDemandAKnownPictureAskedForAsynchronouslyCompletesInItsTurnUnread) {
+TEST_F(TextureCacheTest, OnDemandAPictureAskedForAsynchronouslyCompletesInItsTurnUnread) {
     cache_.setDecodeOnDemand(true);
     write("seen.png", solidImage(2, 2, {9, 9, 9, 255}));
     write("new.png", solidImage(4, 1, {9, 9, 9, 255}));
@@ -399,7 +406,7 @@ TEST_F(TextureCacheTest, OnDemandAKnownPictureAskedForAsynchronouslyCompletesInI
     EXPECT_TRUE(completed.empty()) << "never inside the call";
     cache_.processCompletions();
     cache_.processCompletions();
-    EXPECT_EQ(completed, (std::vector<std::pair<int, bool>>{{4, true}, {2, false}}));
+    EXPECT_EQ(completed, (std::vector<std::pair<int, bool>>{{4, false}, {2, false}})) << "neither decoded";
     cache_.setDecodeOnDemand(false);
 }
 
@@ -429,6 +436,109 @@ TEST_F(TextureCacheTest, AHeadlessRunShowsAPictureOfAnEarlierSceneAgainWithoutDe
     sprite->setAnchorPoint({0, 0});
     const Image drawn = testing_support::renderNode(third, 4, 3);
     EXPECT_EQ(testing_support::pixelAt(drawn, 1, 1), (testing_support::Rgba{200, 10, 10, 255}));
+    shared.removeAllTextures();
+}
+
+} // namespace
+
+namespace {
+
+// A window's cache: a synchronous load comes back at once with the header's size, decoded on
+// the loader; the first draw takes the loader's pixels (the same as a load decoded at once).
+TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWithItsPixels) {
+    Image translucent = solidImage(6, 4, {90, 80, 70, 255});
+    translucent.pixels[7] = 3;
+    write("plain.png", translucent);
+    write("sheet.qdn", translucent, true);
+    const auto mainThread = std::this_thread::get_id();
+    std::mutex decodeMutex;
+    std::vector<std::pair<std::string, bool>> decodes; // (name, on the main thread)
+    cache_.setDecodeObserver([&](const std::string& name) {
+        std::lock_guard lock(decodeMutex);
+        decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
+    });
+    cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
+    for (const char* name : {"plain.png", "sheet.qdn"}) {
+        SCOPED_TRACE(name);
+        Texture* texture = cache_.addImage(name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getContentSize(), Size(6, 4));
+        EXPECT_EQ(cache_.addImage(name), texture);
+        for (int wait = 0; wait < 2000; ++wait) {
+            std::lock_guard lock(decodeMutex);
+            if (decodes.size() == (std::string(name) == "plain.png" ? 1u : 2u))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(texture->pixels(), translucent.pixels);
+        EXPECT_FALSE(texture->isOpaque());
+    }
+    std::lock_guard lock(decodeMutex);
+    EXPECT_EQ(decodes,
+              (std::vector<std::pair<std::string, bool>>{{"plain.png", false}, {"sheet.qdn", false}}));
+}
+
+TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsNothing) {
+    std::ofstream(dir_ / "text.png") << "not a picture at all";
+    std::vector<uint8_t> png = solidImage(8, 8, {1, 2, 3, 255}).encodePng();
+    const size_t data =
+        std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1) - png.begin();
+    ASSERT_LT(data + 12, png.size());
+    for (size_t i = data + 4; i < data + 12; ++i)
+        png[i] ^= 0xA5; // the chunks whole, their compressed pixels garbled
+    std::ofstream(dir_ / "garbled.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
+    cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
+    LogCapture log;
+    EXPECT_EQ(cache_.addImage("text.png"), nullptr);
+    EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
+    Texture* garbled = cache_.addImage("garbled.png");
+    ASSERT_NE(garbled, nullptr);
+    EXPECT_EQ(garbled->width(), 8);
+    EXPECT_TRUE(garbled->pixels().empty());
+    EXPECT_TRUE(log.contains("Texture pixels not decoded"));
+}
+
+TEST_F(TextureCacheTest, KeptPicturesStayWithinTheirBudgetTheLongestUnusedGoingFirst) {
+    // 4 x 4 pictures: 64 bytes each.
+    for (const char* name : {"old.png", "middle.png", "new.png", "held.png"})
+        write(name, solidImage(4, 4, {5, 5, 5, 255}));
+    RefPtr<Texture> held(cache_.addImage("held.png"));
+    cache_.addImage("old.png");
+    AutoreleasePool::instance().drain();
+    cache_.trimUnusedTextures(1000); // old.png seen now
+    cache_.addImage("middle.png");
+    AutoreleasePool::instance().drain();
+    cache_.trimUnusedTextures(1000);
+    cache_.addImage("new.png");
+    AutoreleasePool::instance().drain();
+    cache_.trimUnusedTextures(128); // room for two unused pictures: the two seen last
+    EXPECT_EQ(cache_.getTextureForKey("old.png"), nullptr);
+    EXPECT_NE(cache_.getTextureForKey("middle.png"), nullptr);
+    EXPECT_NE(cache_.getTextureForKey("new.png"), nullptr);
+    EXPECT_NE(cache_.getTextureForKey("held.png"), nullptr) << "in use: never counted";
+    cache_.removeUnusedTextures();
+    EXPECT_EQ(cache_.cachedCount(), 1u);
+}
+
+// The scene-change rule keeps the pictures of earlier scenes within the budget, so that a scene
+// built again finds them; without a budget they go with their scene.
+TEST_F(TextureCacheTest, TheSceneChangeRuleKeepsEarlierScenesPicturesWithinTheBudget) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    write("scene.png", solidImage(4, 4, {1, 2, 3, 255}));
+    for (size_t budget : {size_t{0}, size_t{1} << 20}) {
+        SCOPED_TRACE(budget);
+        shared.setKeptPictureBudget(budget);
+        Scene* first = Scene::create();
+        first->addChild(Sprite::create("scene.png"));
+        harness.runScene(first);
+        harness.runScene(Scene::create());
+        harness.step();
+        EXPECT_EQ(shared.getTextureForKey("scene.png") != nullptr, budget > 0);
+    }
+    shared.setKeptPictureBudget(0);
     shared.removeAllTextures();
 }
 

@@ -4,6 +4,7 @@
 #include "data/SaveKeys.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
 #include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
 #include "host/AdAndAnalysis.h"
@@ -285,6 +286,37 @@ TEST_F(Results, NextOpensTheUpgradePanelAndItsBackButtonBringsTheResultsBack) {
     harness().tapNode(results->nextButton());
     harness().advance(1.2f);
     EXPECT_TRUE(upgrades->panel()->isVisible());
+}
+
+// A player still tapping the kitchen as the day fades into the results: those taps, and the
+// first ones after the fade, land before the buttons can be seen and press nothing; the buttons
+// pop in once the results are on screen and answer from then on.
+TEST_F(Results, TapsOfTheDaysLastMomentsNeverPressTheButtonsThatAppearUnderThem) {
+    ASSERT_NE(goHome(900, 5), nullptr);
+    SceneGoodsInfoData.MoneyValue += 90;
+    DataStructGameScene.DayIncome = 90;
+    engine::Director* director = engine::Director::getInstance();
+    director->replaceScene(engine::TransitionFade::create(1.0f, SceneGameOver::scene()));
+    harness().step();
+    SceneGameOver* results = nullptr;
+    const engine::Vec2 at = SceneGameOver::kNextButtonPosition;
+    // Every 6 frames a tap where Next appears: through the fade and 0.3 s after it.
+    for (int frame = 0; frame < 78; ++frame) {
+        if (frame % 6 == 0)
+            harness().touchDown(5, results ? results->nextButton()->getWorldCenter() : at);
+        if (frame % 6 == 3)
+            harness().touchUp(5, results ? results->nextButton()->getWorldCenter() : at);
+        harness().step();
+        if (!results)
+            results = runningLayer<SceneGameOver>();
+    }
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->upPanel()->panel()->isVisible()) << "no tap of the day pressed Next";
+    harness().advance(1.0f);
+    ASSERT_TRUE(results->nextButton()->isVisible());
+    harness().tapNode(results->nextButton());
+    harness().advance(1.2f);
+    EXPECT_TRUE(results->upPanel()->panel()->isVisible()) << "a tap on the shown button presses it";
 }
 
 TEST_F(Results, FromTheUpgradePanelThePlayerStartsTheNextDayOrGoesHome) {

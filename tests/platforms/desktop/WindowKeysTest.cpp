@@ -19,6 +19,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,12 @@
 #include <string>
 
 using namespace engine;
+
+// SDL's X11 driver opens a D-Bus connection whose buffers libdbus keeps until the process ends
+// (SDL 2.26 has no way to shut it down): not ours to free, so the leak check passes over it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -55,7 +63,24 @@ int windowsIn(Node* node) {
 // An X server of its own with no window manager (Xvfb), for as long as it lives.
 class BareXServer {
 public:
+    // A server that fails to start (a busy machine, a display number taken meanwhile) is tried
+    // again; a read interrupted by a signal is read again.
     BareXServer(int width, int height) {
+        for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt)
+            start(width, height);
+    }
+    ~BareXServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    static constexpr int kAttempts = 3;
+
+    void start(int width, int height) {
         int fds[2];
         if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0)
             return;
@@ -69,21 +94,27 @@ public:
             _exit(127);
         }
         close(fds[1]);
+        // The server writes its number and then, apart, a newline; closing the pipe before the
+        // newline is written makes the server give up, so read up to it.
         char number[16] = {};
-        const ssize_t got = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : -1;
+        ssize_t got = 0;
+        while (pid_ > 0 && size_t(got) < sizeof number - 1 && !std::memchr(number, '\n', size_t(got))) {
+            const ssize_t n = read(fds[0], number + got, sizeof number - 1 - size_t(got));
+            if (n > 0)
+                got += n;
+            else if (n == 0 || errno != EINTR)
+                break;
+        }
         close(fds[0]);
-        if (got > 0)
+        if (got > 0) {
             display_.append(":").append(number, std::strcspn(number, "\n"));
-    }
-    ~BareXServer() {
-        if (pid_ > 0) {
+        } else if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
     }
-    const std::string& display() const { return display_; }
 
-private:
     pid_t pid_ = -1;
     std::string display_;
 };

@@ -15,7 +15,7 @@ namespace {
 const std::set<std::string> kFiles = {
     "engine/scene/Node.h",
     "engine/backend/sdl/SdlRenderer.h",
-    "engine/backend/text/GlyphAtlas.h",
+    "engine/backend/text/TextShaping.h",
     "game/ui/PublicDataGame.h",
     "game/floor/SceneGame.h",
     "player/ScriptedPlayer.h",
@@ -56,8 +56,8 @@ TEST(LayerRules, EachLayerReachesOnlyWhatItMayUse) {
         // A backend: the core and its own folder.
         {"engine/backend/sdl/SdlRenderer.cpp", quoted("engine/backend/sdl/SdlRenderer.h"), true},
         {"engine/backend/sdl/SdlRenderer.cpp", quoted("engine/scene/Node.h"), true},
-        {"engine/backend/sdl/SdlRenderer.cpp", quoted("engine/backend/text/GlyphAtlas.h"), false},
-        {"engine/backend/text/Font.cpp", quoted("floor/SceneGame.h"), false},
+        {"engine/backend/sdl/SdlRenderer.cpp", quoted("engine/backend/text/TextShaping.h"), false},
+        {"engine/backend/text/FreeTypeFace.cpp", quoted("floor/SceneGame.h"), false},
         // The game: the engine core and itself.
         {"game/floor/SceneGame.cpp", quoted("ui/PublicDataGame.h"), true},
         {"game/floor/SceneGame.cpp", quoted("engine/scene/Node.h"), true},

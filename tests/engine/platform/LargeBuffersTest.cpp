@@ -1,0 +1,31 @@
+#include "engine/platform/LargeBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A buffer of a picture's size gets a mapping of its own, whatever was freed before it.
+TEST(LargeBuffers, APicturesBufferGetsAMappingOfItsOwn) {
+#if defined(__GLIBC__)
+    engine::keepLargeBuffersInTheirOwnMappings();
+    // glibc would otherwise raise its threshold past a freed buffer of this size.
+    void* before = std::malloc(size_t{8} << 20);
+    std::free(before);
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    void* picture = std::malloc(size_t{4} << 20);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + (size_t{4} << 20));
+    std::free(picture);
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore) << "given back when freed";
+#else
+    GTEST_SKIP() << "glibc only";
+#endif
+}
+
+} // namespace
