@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "support/TempDir.h"
 
+#include "SdlEvents.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,10 @@
 using namespace engine;
 
 namespace {
+
+using testing_support::pushKey;
+using testing_support::pushMouse;
+using testing_support::pushWindow;
 
 // Records the life-cycle calls; its first scene is red and records the touches it gets.
 class RecordingApplication : public Application {
@@ -53,28 +59,8 @@ public:
     void applicationWillEnterForeground() override { calls.push_back("foreground"); }
 };
 
-void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-}
 
-void pushWindow(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    SDL_PushEvent(&event);
-}
 
-void pushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "host/GameHost.h"
 #include "support/TempDir.h"
 
+#include "SdlEvents.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,10 @@
 
 namespace {
 
+using testing_support::pushKey;
+using testing_support::pushMouse;
+using testing_support::pushWindow;
+
 constexpr int kFrames = 900;
 constexpr const char* kSave = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n"
                               "    <boolean name=\"Bool_Game_Play_Cg\" value=\"false\" />\n"
@@ -26,33 +32,8 @@ constexpr const char* kSave = "<?xml version='1.0' encoding='utf-8' standalone='
                               "    <int name=\"Int_Save_Up_Versions_Id\" value=\"1\" />\n"
                               "    <int name=\"Game_Time_Day_Int\" value=\"4\" />\n</map>\n";
 
-void push(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
 
-void pushWindow(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = what;
-    SDL_PushEvent(&event);
-}
 
-void pushEscape() {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&event);
-}
 
 // What a player does: taps and a drag over the home screen and what they open, the back key, and
 // leaving the window and coming back. The places come from a fixed sequence.
@@ -61,13 +42,13 @@ void play(int frame) {
     if (frame >= 520 && frame % 23 == 0) {
         next = next * 1103515245u + 12345u;
         const int x = 80 + int(next >> 8) % 1120, y = 60 + int(next >> 20) % 600;
-        push(SDL_MOUSEBUTTONDOWN, x, y);
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
         if (frame % 3 == 0)
-            push(SDL_MOUSEMOTION, x + 40, y + 10);
-        push(SDL_MOUSEBUTTONUP, frame % 3 == 0 ? x + 40 : x, frame % 3 == 0 ? y + 10 : y);
+            pushMouse(SDL_MOUSEMOTION, x + 40, y + 10);
+        pushMouse(SDL_MOUSEBUTTONUP, frame % 3 == 0 ? x + 40 : x, frame % 3 == 0 ? y + 10 : y);
     }
     if (frame == 700)
-        pushEscape();
+        pushKey(SDLK_ESCAPE);
     if (frame == 760)
         pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     if (frame == 790)

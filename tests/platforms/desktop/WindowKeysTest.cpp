@@ -17,6 +17,8 @@
 #include "engine/platform/Image.h"
 #include "engine/scene/LayerColor.h"
 
+#include "SdlEvents.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -41,12 +43,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-void pushKey(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
+using testing_support::pushKey;
+
 
 // Runs `at` on the scene once `seconds` of game time have passed.
 void after(Node* scene, float seconds, std::function<void()> at) {
