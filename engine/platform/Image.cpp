@@ -57,14 +57,27 @@ void* boundedRealloc(void* old, size_t size) {
 
 namespace engine {
 
-std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
+namespace {
+
+// The one gate before a picture's bytes are read further; logs why a picture is refused.
+std::optional<PictureAdmission> admitPicture(const uint8_t* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return std::nullopt;
-    const PictureAdmission admission = checkPictureBeforeDecoding(data, size);
+    PictureAdmission admission = checkPictureBeforeDecoding(data, size);
     if (!admission.admitted) {
         logWarning("Picture refused: %s", admission.refusal.c_str());
         return std::nullopt;
     }
+    return admission;
+}
+
+} // namespace
+
+std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
+    const std::optional<PictureAdmission> admitted = admitPicture(data, size);
+    if (!admitted)
+        return std::nullopt;
+    const PictureAdmission& admission = *admitted;
     auto cleaned = withoutEmptyPngDataChunks(data, size);
     if (cleaned) {
         data = cleaned->data();
@@ -90,14 +103,10 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
 }
 
 std::optional<Image::Dimensions> Image::readDimensions(const uint8_t* data, size_t size) {
-    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX))
+    const std::optional<PictureAdmission> admission = admitPicture(data, size);
+    if (!admission)
         return std::nullopt;
-    const PictureAdmission admission = checkPictureBeforeDecoding(data, size);
-    if (!admission.admitted) {
-        logWarning("Picture refused: %s", admission.refusal.c_str());
-        return std::nullopt;
-    }
-    return Dimensions{int(admission.width), int(admission.height)};
+    return Dimensions{int(admission->width), int(admission->height)};
 }
 
 bool Image::isOpaqueRegion(const uint8_t* rgba, size_t count) {
