@@ -27,12 +27,14 @@
 #include "app/SceneLoading.h"
 #include "app/SceneLoadingData.h"
 #include "app/SceneLoadingTexture.h"
+#include "engine/backend/sdl/SdlMemory.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LargeBlockPool.h"
 #include "engine/platform/LargeBuffers.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
@@ -345,6 +347,7 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
+    engine::useLargeBlockPoolForSdl();
     bool window = false, everyFrame = false, mappings = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
@@ -368,6 +371,8 @@ int main(int argc, char** argv) {
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
     printSceneChanges(playTheLoop(window, days, mappings), everyFrame);
+    const engine::LargeBlockPool::Counts blocks = engine::LargeBlockPool::shared().counts();
+    std::printf("large blocks: %zu handed out again, %zu mapped fresh\n", blocks.reused, blocks.mapped);
     engine::UserDefault::getInstance().reset();
     SDL_Quit();
     return 0;
