@@ -18,6 +18,7 @@
 //   bench_window_loop --days N         # N days (3 by default)
 //   bench_window_loop --frames         # and every frame of each change
 //   bench_window_loop --memory         # and the resident memory by mapping at the end
+//   bench_window_loop --kept-mib N     # the large block pool keeps N MiB of freed blocks
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
@@ -359,6 +360,8 @@ int main(int argc, char** argv) {
             mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--kept-mib") == 0 && i + 1 < argc)
+            engine::LargeBlockPool::shared().setKeptBudget(size_t(std::max(0, std::atoi(argv[++i]))) << 20);
     }
     if (!SDL_getenv("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -40,7 +40,7 @@ LargeBlockPool::~LargeBlockPool() {
 char* LargeBlockPool::takeKept(size_t bytes) {
     auto best = kept_.end();
     for (auto it = kept_.begin(); it != kept_.end(); ++it)
-        if (it->bytes >= bytes && (best == kept_.end() || it->bytes < best->bytes))
+        if (it->bytes >= bytes && (best == kept_.end() || it->bytes <= best->bytes)) // the newest of equals
             best = it;
     if (best != kept_.end()) {
         char* start = best->start;

@@ -9,6 +9,8 @@
 // thread.
 #pragma once
 
+#include "engine/platform/LargeBuffers.h"
+
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
@@ -16,10 +18,29 @@
 
 namespace engine {
 
+// Whether the program's large buffers go through the pool: not under AddressSanitizer, whose
+// heap catches overruns that whole pages of a mapping would hide.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kLargeBlocksPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kLargeBlocksPooled = false;
+#else
+inline constexpr bool kLargeBlocksPooled = true;
+#endif
+#else
+inline constexpr bool kLargeBlocksPooled = true;
+#endif
+
+// Whether a buffer of this size belongs in the pool.
+inline bool pooledSize(size_t bytes) {
+    return kLargeBlocksPooled && bytes >= size_t(kOwnMappingBytes);
+}
+
 class LargeBlockPool {
 public:
     // What the shared pool keeps of freed blocks: about the pictures of one screen change.
-    static constexpr size_t kDefaultKeptBytes = size_t{24} << 20;
+    static constexpr size_t kDefaultKeptBytes = size_t{16} << 20;
 
     static LargeBlockPool& shared();
     explicit LargeBlockPool(size_t keptBytes = kDefaultKeptBytes) : keptBudget_(keptBytes) {}

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlMemory.h"
 
 #include "engine/platform/LargeBlockPool.h"
-#include "engine/platform/LargeBuffers.h"
 
 #include <SDL.h>
 
@@ -17,19 +16,15 @@ SDL_calloc_func sdlCalloc = nullptr;
 SDL_realloc_func sdlRealloc = nullptr;
 SDL_free_func sdlFree = nullptr;
 
-bool large(size_t bytes) {
-    return bytes >= size_t(kOwnMappingBytes);
-}
-
 void* SDLCALL pooledMalloc(size_t bytes) {
-    return large(bytes) ? LargeBlockPool::shared().allocate(bytes) : sdlMalloc(bytes);
+    return pooledSize(bytes) ? LargeBlockPool::shared().allocate(bytes) : sdlMalloc(bytes);
 }
 
 void* SDLCALL pooledCalloc(size_t count, size_t size) {
     if (size != 0 && count > SIZE_MAX / size)
         return nullptr;
     const size_t bytes = count * size;
-    if (!large(bytes))
+    if (!pooledSize(bytes))
         return sdlCalloc(count, size);
     void* block = LargeBlockPool::shared().allocate(bytes);
     if (block)
@@ -52,7 +47,7 @@ void SDLCALL pooledFree(void* block) {
 } // namespace
 
 void useLargeBlockPoolForSdl() {
-    if (sdlMalloc)
+    if (sdlMalloc || !kLargeBlocksPooled)
         return;
     SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
     SDL_SetMemoryFunctions(pooledMalloc, pooledCalloc, pooledRealloc, pooledFree);

@@ -141,8 +141,8 @@ SDL_Texture* SdlRenderer::uploadedLight(const Texture* texture) {
 namespace {
 // A light map: each texel's colour weighted by its alpha, and no alpha of its own, so that the
 // multiply mode (dst * src + dst * (1 - src alpha)) gives dst * (1 + src * src alpha).
-std::vector<uint8_t> lightMap(const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> light(pixels.size());
+PixelBytes lightMap(const PixelBytes& pixels) {
+    PixelBytes light(pixels.size());
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         for (size_t c = 0; c < 3; ++c)
@@ -164,7 +164,7 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    const std::vector<uint8_t>& pixels = texture->pixels();
+    const PixelBytes& pixels = texture->pixels();
     const Clock::time_point havePixels = Clock::now();
     uploadTotals_.pixelsMs += std::chrono::duration<double, std::milli>(havePixels - start).count();
     if (pixels.empty())
