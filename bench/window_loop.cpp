@@ -15,6 +15,9 @@
 //   bench_window_loop --days N         # N days (3 by default)
 //   bench_window_loop --frames         # and every frame of each change
 //   bench_window_loop --memory         # and the resident memory by mapping at the end
+//   bench_window_loop --slow           # and every frame over 16.7 ms with its page faults and
+//                                      # its start on CLOCK_MONOTONIC (for a profile of it:
+//                                      # perf record -k CLOCK_MONOTONIC, perf report --time)
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
@@ -46,6 +49,7 @@
 #include "support/TempDir.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,7 +82,21 @@ struct Frame {
     std::string screen; // after the frame: its top layer, or "fade"
     double cpuMs = 0;   // main-thread CPU time of the step and the drawing
     double wallMs = 0;
+    long minorFaults = 0;    // the main thread's page faults in the frame (fresh memory touched)
+    double startSeconds = 0; // CLOCK_MONOTONIC at the frame's start
 };
+
+long threadMinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+double monotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 double threadCpuMs() {
     timespec t{};
@@ -228,10 +246,13 @@ Run playTheLoop(bool window, int days, bool mappings) {
         next += kFramePeriod;
         const Clock::time_point start = Clock::now();
         const double cpuStart = threadCpuMs();
+        const double startSeconds = monotonicSeconds();
+        const long faultsStart = threadMinorFaults();
         harness.step();
         director->drawFrame();
         run.frames.push_back({screenShown(), threadCpuMs() - cpuStart,
-                              std::chrono::duration<double, std::milli>(Clock::now() - start).count()});
+                              std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                              threadMinorFaults() - faultsStart, startSeconds});
         homeFrames += day >= days && run.frames.back().screen == "home";
         if (run.frames.size() > 1 && run.frames.back().screen != run.frames[run.frames.size() - 2].screen)
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
@@ -260,6 +281,17 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 // One line per change between two screens (fades belong to the change they are part of).
+// Every frame over the smooth budget, with what a profile of it needs.
+void printSlowFrames(const Run& run) {
+    for (size_t k = 0; k < run.frames.size(); ++k) {
+        const Frame& f = run.frames[k];
+        if (f.cpuMs > kSmoothMs)
+            std::printf("  slow frame %5zu %-10s %6.1f ms CPU, %5ld page faults, from %.6f to %.6f\n", k,
+                        f.screen.c_str(), f.cpuMs, f.minorFaults, f.startSeconds,
+                        f.startSeconds + f.wallMs / 1e3);
+    }
+}
+
 void printSceneChanges(const Run& run, bool everyFrame) {
     const std::vector<Frame>& frames = run.frames;
     std::printf("presenting: %s; %zu frames\n", run.path.c_str(), frames.size());
@@ -287,8 +319,8 @@ void printSceneChanges(const Run& run, bool everyFrame) {
                     lastScreen.c_str(), screen.c_str(), longest, longestWall, overSmooth, kSmoothMs,
                     overBudget, kBudgetMs, lastScreenFrame, end - 1);
         for (size_t k = lastScreenFrame; everyFrame && k < end; ++k)
-            std::printf("    frame %5zu %-10s %6.1f ms CPU, %6.1f ms wall\n", k, frames[k].screen.c_str(),
-                        frames[k].cpuMs, frames[k].wallMs);
+            std::printf("    frame %5zu %-10s %6.1f ms CPU, %6.1f ms wall, %5ld page faults\n", k,
+                        frames[k].screen.c_str(), frames[k].cpuMs, frames[k].wallMs, frames[k].minorFaults);
         lastScreen = screen;
         lastScreenFrame = i;
     }
@@ -305,13 +337,15 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
-    bool window = false, everyFrame = false, mappings = false;
+    bool window = false, everyFrame = false, mappings = false, slow = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0)
             window = true;
         else if (std::strcmp(argv[i], "--frames") == 0)
             everyFrame = true;
+        else if (std::strcmp(argv[i], "--slow") == 0)
+            slow = true;
         else if (std::strcmp(argv[i], "--memory") == 0)
             mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
@@ -327,7 +361,10 @@ int main(int argc, char** argv) {
     engine::Device::setLanguageCode("en");
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
-    printSceneChanges(playTheLoop(window, days, mappings), everyFrame);
+    const Run run = playTheLoop(window, days, mappings);
+    printSceneChanges(run, everyFrame);
+    if (slow)
+        printSlowFrames(run);
     engine::UserDefault::getInstance().reset();
     SDL_Quit();
     return 0;
