@@ -63,6 +63,16 @@ public:
     std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
+    // What the uploads of pictures have cost the drawing thread so far (for figures): how many,
+    // their bytes, the time spent getting their pixels (a decode waited for, or done at the first
+    // draw) and the time spent making SDL's textures of them.
+    struct UploadTotals {
+        uint64_t count = 0;
+        uint64_t bytes = 0;
+        double pixelsMs = 0;
+        double sdlMs = 0;
+    };
+    const UploadTotals& uploadTotals() const { return uploadTotals_; }
 
 private:
     struct Upload {
@@ -102,6 +112,7 @@ private:
     bool smooth_ = true;
     bool software_ = false;
     std::optional<Image> keptFrame_;
+    UploadTotals uploadTotals_;
 };
 
 } // namespace engine
