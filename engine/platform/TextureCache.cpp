@@ -128,7 +128,7 @@ Texture* TextureCache::insertFromHeader(const std::string& key, const std::strin
     std::optional<Image::Dimensions> size = Image::readDimensions(bytes->data(), bytes->size());
     if (!size)
         return nullptr;
-    auto decoding = std::make_shared<PictureDecode>(name, std::move(*bytes));
+    auto decoding = std::make_shared<PictureDecode>(name, std::move(*bytes), *size, standIn_);
     Texture* texture = Texture::createUndecoded(key, size->width, size->height, decoding);
     if (!texture)
         return nullptr;
@@ -144,6 +144,19 @@ Texture* TextureCache::insertFromHeader(const std::string& key, const std::strin
         wake_.notify_one();
     }
     return texture;
+}
+
+void TextureCache::setStandInPicture(const std::string& name) {
+    standIn_.reset();
+    standInName_.clear();
+    if (name.empty())
+        return;
+    if (std::optional<Image> picture = Image::load(name)) {
+        standIn_ = std::make_shared<const Image>(std::move(*picture));
+        standInName_ = name;
+    } else {
+        logError("Stand-in picture not loaded: %s", name.c_str());
+    }
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
@@ -434,6 +447,7 @@ void resetTextures() {
     cache.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     cache.setDecodeOnDemand(false);
     cache.setDecodeObserver(nullptr);
+    cache.setStandInPicture("");
 }
 const GlobalReset kReset{ResetStage::Caches, "textures", resetTextures};
 } // namespace

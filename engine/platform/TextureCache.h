@@ -89,6 +89,11 @@ public:
     // Drops the textures nothing but the cache holds beyond `bytes` of pictures (width x height x
     // 4 each), those used longest ago first; what was used at the latest scene change stays.
     void trimUnusedTextures(size_t bytes);
+    // The picture drawn in place of one whose header passed but whose data turns out damaged
+    // when it is decoded later (see above), stretched over the header's size; "" for none (the
+    // default: such a picture draws nothing). Read now, through the search paths.
+    void setStandInPicture(const std::string& name);
+    const std::string& standInPicture() const { return standInName_; }
     // What the scene-change rule keeps of pictures nothing uses any more (0 by default: none).
     void setKeptPictureBudget(size_t bytes) { keptPictureBudget_ = bytes; }
     size_t keptPictureBudget() const { return keptPictureBudget_; }
@@ -179,6 +184,8 @@ private:
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
     std::map<std::string, KnownPicture> known_; // by full path, in decode-on-demand mode
+    std::string standInName_;
+    std::shared_ptr<const Image> standIn_;
     bool decodeOnDemand_ = false;
     uint64_t scenesSeen_ = 0; // the director's scene change count at the last scene-change check
 

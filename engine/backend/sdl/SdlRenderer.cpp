@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -171,7 +172,11 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
         SDL_DestroyTexture(it->second.texture);
         uploads.erase(it);
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     const std::vector<uint8_t>& pixels = texture->pixels();
+    const Clock::time_point havePixels = Clock::now();
+    uploadTotals_.pixelsMs += std::chrono::duration<double, std::milli>(havePixels - start).count();
     if (pixels.empty())
         return nullptr; // its file could not be read again (logged)
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -188,7 +193,9 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     texture->releasePixels();
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     uploads[texture] = Upload{sdl, texture->version()};
-    ++wholeUploads_;
+    ++uploadTotals_.count;
+    uploadTotals_.bytes += uint64_t(texture->width()) * uint64_t(texture->height()) * 4;
+    uploadTotals_.sdlMs += std::chrono::duration<double, std::milli>(Clock::now() - havePixels).count();
     return sdl;
 }
 

@@ -64,8 +64,16 @@ public:
     std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
-    // How many times a picture was uploaded whole (not brought up to date in place).
-    size_t wholeUploadCount() const { return wholeUploads_; }
+    // What the uploads of pictures have cost the drawing thread so far (for figures): how many,
+    // their bytes, the time spent getting their pixels (a decode waited for, or done at the first
+    // draw) and the time spent making SDL's textures of them.
+    struct UploadTotals {
+        uint64_t count = 0;
+        uint64_t bytes = 0;
+        double pixelsMs = 0;
+        double sdlMs = 0;
+    };
+    const UploadTotals& uploadTotals() const { return uploadTotals_; }
 
 private:
     struct Upload {
@@ -104,11 +112,11 @@ private:
         Color4B color;
     };
     std::vector<FillRect> fillRects_;
-    size_t wholeUploads_ = 0;
     bool keepFrames_ = false;
     bool smooth_ = true;
     bool software_ = false;
     std::optional<Image> keptFrame_;
+    UploadTotals uploadTotals_;
 };
 
 } // namespace engine

@@ -479,7 +479,9 @@ TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWi
               (std::vector<std::pair<std::string, bool>>{{"plain.png", false}, {"sheet.qdn", false}}));
 }
 
-TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsNothing) {
+// Damaged data under a sound header is found only when decoded: then the stand-in picture is
+// drawn over the header's size, or nothing when there is none (logged either way).
+TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsItsStandIn) {
     std::ofstream(dir_ / "text.png") << "not a picture at all";
     std::vector<uint8_t> png = solidImage(8, 8, {1, 2, 3, 255}).encodePng();
     const size_t data =
@@ -489,15 +491,27 @@ TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDr
         png[i] ^= 0xA5; // the chunks whole, their compressed pixels garbled
     std::ofstream(dir_ / "garbled.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), png.size());
+    const Image standIn = solidImage(2, 2, {255, 255, 255, 255});
+    write("stand-in.png", standIn);
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
-    LogCapture log;
-    EXPECT_EQ(cache_.addImage("text.png"), nullptr);
-    EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
-    Texture* garbled = cache_.addImage("garbled.png");
-    ASSERT_NE(garbled, nullptr);
-    EXPECT_EQ(garbled->width(), 8);
-    EXPECT_TRUE(garbled->pixels().empty());
-    EXPECT_TRUE(log.contains("Texture pixels not decoded"));
+    for (bool withStandIn : {false, true}) {
+        SCOPED_TRACE(withStandIn);
+        cache_.removeAllTextures();
+        cache_.setStandInPicture(withStandIn ? "stand-in.png" : "");
+        LogCapture log;
+        EXPECT_EQ(cache_.addImage("text.png"), nullptr);
+        EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
+        Texture* garbled = cache_.addImage("garbled.png");
+        ASSERT_NE(garbled, nullptr);
+        EXPECT_EQ(garbled->width(), 8);
+        if (withStandIn) {
+            EXPECT_EQ(garbled->pixels(), solidImage(8, 8, {255, 255, 255, 255}).pixels);
+        } else {
+            EXPECT_TRUE(garbled->pixels().empty());
+            EXPECT_TRUE(log.contains("Texture pixels not decoded"));
+        }
+        EXPECT_TRUE(log.contains("Picture data damaged"));
+    }
 }
 
 TEST_F(TextureCacheTest, KeptPicturesStayWithinTheirBudgetTheLongestUnusedGoingFirst) {

@@ -186,12 +186,12 @@ TEST_F(SdlRendererTest, ChangedBlocksAreCopiedIntoTheUploadInPlace) {
             EXPECT_EQ(at(*frame, x, y), inBlock ? (Pixel{0, 0, 255, 255}) : (Pixel{255, 0, 0, 255}))
                 << x << "," << y;
         }
-    EXPECT_EQ(renderer->wholeUploadCount(), 1u);
+    EXPECT_EQ(renderer->uploadTotals().count, 1u);
 
     texture->setImage(testing_support::solidImage(8, 8, {0, 255, 0, 255}));
     renderer->render(list, Color4B(0, 0, 0, 255));
     EXPECT_EQ(at(*renderer->readPixels(), 3, 2), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(renderer->wholeUploadCount(), 2u);
+    EXPECT_EQ(renderer->uploadTotals().count, 2u);
 
     const std::vector<uint8_t> white(4, 255);
     for (size_t i = 0; i <= Texture::kRememberedChanges; ++i)
@@ -200,7 +200,7 @@ TEST_F(SdlRendererTest, ChangedBlocksAreCopiedIntoTheUploadInPlace) {
     frame = renderer->readPixels();
     EXPECT_EQ(at(*frame, 5, 7), (Pixel{255, 255, 255, 255}));
     EXPECT_EQ(at(*frame, 5, 6), (Pixel{0, 255, 0, 255}));
-    EXPECT_EQ(renderer->wholeUploadCount(), 3u);
+    EXPECT_EQ(renderer->uploadTotals().count, 3u);
 }
 
 // Solid upright rectangles take a faster way than triangles on the software renderer; they
