@@ -18,6 +18,9 @@
 //   bench_window_loop --days N         # N days (3 by default)
 //   bench_window_loop --frames         # and every frame of each change
 //   bench_window_loop --memory         # and the resident memory by mapping at the end
+//   bench_window_loop --slow           # and every frame over 16.7 ms with its start on
+//                                      # CLOCK_MONOTONIC (for a profile of just that frame:
+//                                      # perf record -k CLOCK_MONOTONIC, perf report --time)
 //   bench_window_loop --kept-mib N     # the large block pool keeps N MiB of freed blocks
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
@@ -88,12 +91,19 @@ struct Frame {
     double wallMs = 0;
     long faults = 0; // the main thread's minor page faults
     engine::SdlRenderer::UploadTotals uploads;
+    double startSeconds = 0; // CLOCK_MONOTONIC at the frame's start
 };
 
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double monotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 long threadMinorFaults() {
@@ -256,13 +266,15 @@ Run playTheLoop(bool window, int days, bool mappings) {
         next += kFramePeriod;
         const Clock::time_point start = Clock::now();
         const double cpuStart = threadCpuMs();
+        const double startSeconds = monotonicSeconds();
         const long faultsStart = threadMinorFaults();
         const engine::SdlRenderer::UploadTotals uploadsStart = renderer->uploadTotals();
         harness.step();
         director->drawFrame();
         run.frames.push_back({screenShown(), threadCpuMs() - cpuStart,
                               std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-                              threadMinorFaults() - faultsStart, renderer->uploadTotals() - uploadsStart});
+                              threadMinorFaults() - faultsStart, renderer->uploadTotals() - uploadsStart,
+                              startSeconds});
         homeFrames += day >= days && run.frames.back().screen == "home";
         if (run.frames.size() > 1 && run.frames.back().screen != run.frames[run.frames.size() - 2].screen)
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
@@ -288,6 +300,19 @@ double percentile(std::vector<double> values, double fraction) {
         return 0;
     std::sort(values.begin(), values.end());
     return values[size_t(fraction * double(values.size() - 1))];
+}
+
+// Every frame over the smooth budget, with what a profile of it needs.
+void printSlowFrames(const Run& run) {
+    for (size_t k = 0; k < run.frames.size(); ++k) {
+        const Frame& f = run.frames[k];
+        if (f.cpuMs > kSmoothMs)
+            std::printf(
+                "  slow frame %5zu %-10s %6.1f ms CPU, %5ld faults, %3llu uploads %5.1f ms, from %.6f to "
+                "%.6f\n",
+                k, f.screen.c_str(), f.cpuMs, f.faults, static_cast<unsigned long long>(f.uploads.count),
+                f.uploads.pixelsMs + f.uploads.sdlMs, f.startSeconds, f.startSeconds + f.wallMs / 1e3);
+    }
 }
 
 // One line per change between two screens, and one for its uploads.
@@ -349,13 +374,15 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
     engine::useLargeBlockPoolForSdl();
-    bool window = false, everyFrame = false, mappings = false;
+    bool window = false, everyFrame = false, mappings = false, slow = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0)
             window = true;
         else if (std::strcmp(argv[i], "--frames") == 0)
             everyFrame = true;
+        else if (std::strcmp(argv[i], "--slow") == 0)
+            slow = true;
         else if (std::strcmp(argv[i], "--memory") == 0)
             mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
@@ -373,7 +400,10 @@ int main(int argc, char** argv) {
     engine::Device::setLanguageCode("en");
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
-    printSceneChanges(playTheLoop(window, days, mappings), everyFrame);
+    const Run run = playTheLoop(window, days, mappings);
+    printSceneChanges(run, everyFrame);
+    if (slow)
+        printSlowFrames(run);
     const engine::LargeBlockPool::Counts blocks = engine::LargeBlockPool::shared().counts();
     std::printf("large blocks: %zu handed out again, %zu mapped fresh\n", blocks.reused, blocks.mapped);
     engine::UserDefault::getInstance().reset();

@@ -6,8 +6,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -22,10 +24,28 @@ void TextureCache::runFrameTask() {
     processCompletions();
     Director* director = Director::getInstance();
     const uint64_t scenes = director->getSceneChangeCount();
-    if (scenes == scenesSeen_ || director->isTransitioning())
+    if (scenes != scenesSeen_ && !director->isTransitioning()) {
+        scenesSeen_ = scenes;
+        trimUnusedTextures(keptPictureBudget_);
+    }
+    if (mode_ == CompletionMode::Asynchronous)
+        uploadAhead();
+}
+
+void TextureCache::uploadAhead() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer)
         return;
-    scenesSeen_ = scenes;
-    trimUnusedTextures(keptPictureBudget_);
+    const auto start = std::chrono::steady_clock::now();
+    bool started = false;
+    for (const auto& [key, texture] : textures_) {
+        if (!texture->pixelsAtHand())
+            continue;
+        if (started &&
+            std::chrono::steady_clock::now() - start >= std::chrono::microseconds(kUploadAheadMicroseconds))
+            return;
+        started = renderer->uploadAhead(*texture) || started;
+    }
 }
 
 TextureCache::~TextureCache() {

@@ -20,6 +20,11 @@
 // draw waits for the rest, or decodes it when the loader has not started it). With decoding on
 // demand (headless runs) nothing decodes until something draws the picture.
 //
+// In asynchronous mode (a window) the shared instance also hands the director's renderer the
+// cached pictures whose pixels are at hand and that it has not uploaded, a few each frame
+// (kUploadAheadMicroseconds), so that the uploads of a scene built at the start of its fade fall
+// in the fade's frames and not all in the frame that first shows the scene.
+//
 // What a scene alone used goes with it, within a budget: once a scene change has finished (the
 // new scene runs, no transition), the shared instance keeps the textures that nothing but the
 // cache holds up to the budget of kept pictures (the most recently used first) and drops the
@@ -53,6 +58,9 @@ public:
     // next day find the largest of theirs without decoding them again; no more, for the
     // window's memory (the sheets alone hold 45 MiB).
     static constexpr size_t kWindowKeptPictureBudget = size_t{8} << 20;
+    // The time a frame gives to uploads ahead: after it, no further picture starts this frame
+    // (one always may: a picture larger than the budget goes alone).
+    static constexpr int kUploadAheadMicroseconds = 3000;
     using Callback = std::function<void(Texture*)>;
 
     static TextureCache& getInstance();
@@ -145,8 +153,9 @@ private:
         std::shared_ptr<PictureDecode> decoding; // a texture's own: nothing to hand back
     };
 
-    // The shared instance's frame task: completions, then the scene-change rule.
+    // The shared instance's frame task: completions, the scene-change rule, then uploads ahead.
     void runFrameTask();
+    void uploadAhead();
     void startLoader();
     void loaderMain();
     std::string keyFor(const std::string& name) const;

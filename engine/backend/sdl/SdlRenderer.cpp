@@ -130,6 +130,14 @@ void SdlRenderer::textureDestroyed(const Texture* texture) {
     }
 }
 
+bool SdlRenderer::uploadAhead(const Texture& texture) {
+    auto it = uploads_.find(&texture);
+    if (it != uploads_.end() && it->second.version == texture.version())
+        return false;
+    uploaded(&texture);
+    return true;
+}
+
 SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
     return upload(uploads_, texture, false);
 }
@@ -157,6 +165,8 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
                                  bool light) {
     auto it = uploads.find(texture);
     if (it != uploads.end() && it->second.version == texture->version())
+        return it->second.texture;
+    if (it != uploads.end() && !light && updateInPlace(it->second, *texture))
         return it->second.texture;
     if (it != uploads.end()) {
         SDL_DestroyTexture(it->second.texture);
@@ -187,6 +197,25 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     uploadTotals_.bytes += uint64_t(texture->width()) * uint64_t(texture->height()) * 4;
     uploadTotals_.sdlMs += std::chrono::duration<double, std::milli>(Clock::now() - havePixels).count();
     return sdl;
+}
+
+// A glyph atlas grows by a few small blocks at a time: copying just those into the uploaded
+// copy costs a few kilobytes, where a new upload costs the whole page (megabytes of fresh memory).
+bool SdlRenderer::updateInPlace(Upload& upload, const Texture& texture) {
+    const std::optional<std::vector<Texture::Region>> changed = texture.changedSince(upload.version);
+    if (!changed || !texture.holdsPixels())
+        return false;
+    const PixelBytes& pixels = texture.pixels();
+    const int pitch = texture.width() * 4;
+    for (const Texture::Region& region : *changed) {
+        const SDL_Rect rect{region.x, region.y, region.w, region.h};
+        if (SDL_UpdateTexture(upload.texture, &rect, &pixels[size_t(region.y) * pitch + size_t(region.x) * 4],
+                              pitch) != 0)
+            return false;
+    }
+    upload.version = texture.version();
+    texture.releasePixels();
+    return true;
 }
 
 void SdlRenderer::setSmoothScaling(bool smooth) {

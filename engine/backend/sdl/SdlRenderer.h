@@ -41,6 +41,7 @@ public:
     // Clears, draws every command and, for a window, presents.
     void render(const DrawList& list, Color4B clearColor) override;
     void contextRestored() override;
+    bool uploadAhead(const Texture& texture) override;
     void textureDestroyed(const Texture* texture) override;
 
     // The pixels of the last frame drawn (rows from the top). A window's frame is gone once
@@ -86,6 +87,9 @@ private:
     SDL_Texture* uploadedLight(const Texture* texture);
     SDL_Texture* upload(std::unordered_map<const Texture*, Upload>& uploads, const Texture* texture,
                         bool light);
+    // Brings an upload up to date with the blocks changed since it was made; false when the
+    // texture cannot tell them (then it is uploaded whole again).
+    bool updateInPlace(Upload& upload, const Texture& texture);
     void premultiplyVertexColours(const DrawCommand& command, const std::vector<int>& indices);
     void dropUploads();
     void applyBlend(SDL_Texture* texture, BlendFunc func);
