@@ -265,7 +265,7 @@ TEST_F(Upgrades, TheGuestsADayAreThoseTheDayBrings) {
         const std::vector<std::string> lines = texts(up->restaurantInfo());
         ASSERT_EQ(lines.size(), 3u);
         int shown = -1;
-        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Guests at the door: %d a day", &shown), 1) << lines[1];
+        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Guests at door: %d a day", &shown), 1) << lines[1];
 
         engine::Director::getInstance()->replaceScene(SceneGame::scene());
         ASSERT_TRUE(advanceUntilLayer<SceneGame>(2));
