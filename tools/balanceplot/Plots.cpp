@@ -135,8 +135,8 @@ void drawServedLostPlot(const std::vector<RunGroup>& groups, const std::string& 
 
 void drawFirstWeekPlot(const std::vector<RunGroup>& groups, const std::string& note, Figure& figure) {
     const DayRange week{1, kFirstWeek};
-    Chart came =
-        chartOf(groups, titled("Customers who came, first week", note), "customers", customers, week);
+    // Half a figure wide: the note fits beside a short title only.
+    Chart came = chartOf(groups, titled("Came in", note), "customers", customers, week);
     Chart served = chartOf(
         groups, "Served, first week", "served", [](const DayRow& d) { return d.served; }, week);
     Chart lost = chartOf(
