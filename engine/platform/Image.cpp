@@ -4,6 +4,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageGuards.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -121,6 +122,24 @@ std::optional<Image> Image::load(std::string_view name) {
     if (!bytes)
         return std::nullopt;
     return decode(bytes->data(), bytes->size());
+}
+
+Image Image::stretched(int toWidth, int toHeight) const {
+    Image out;
+    if (empty() || toWidth <= 0 || toHeight <= 0)
+        return out;
+    out.width = toWidth;
+    out.height = toHeight;
+    out.opaque = opaque;
+    out.pixels.resize(size_t(toWidth) * toHeight * 4);
+    for (int y = 0; y < toHeight; ++y) {
+        const size_t fromRow = size_t(int64_t(y) * height / toHeight) * width;
+        for (int x = 0; x < toWidth; ++x) {
+            const size_t from = (fromRow + size_t(int64_t(x) * width / toWidth)) * 4;
+            std::copy_n(&pixels[from], 4, &out.pixels[(size_t(y) * toWidth + x) * 4]);
+        }
+    }
+    return out;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -39,6 +39,8 @@ struct Image {
     static std::optional<Dimensions> readDimensions(const uint8_t* data, size_t size);
     // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
     static std::optional<Image> load(std::string_view name);
+    // The picture drawn over another size, each pixel taken from the nearest one.
+    Image stretched(int toWidth, int toHeight) const;
 
     // Writes a PNG file at an exact path; false on failure.
     bool savePng(const std::string& path) const;

@@ -84,6 +84,36 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->pixels, original.pixels);
 }
 
+// Stretched, every pixel comes from the nearest one: a 2 x 2 picture doubled shows each of its
+// pixels as a 2 x 2 block; shrunk to 1 x 1 it keeps its top-left pixel.
+TEST(Image, StretchedTakesEachPixelFromTheNearest) {
+    Image small = checker(2, 2);
+    small.opaque = true;
+    struct Case {
+        int width, height;
+        std::vector<int> from; // for each pixel out, rows from the top, the pixel of `small`
+    } cases[] = {
+        {4, 2, {0, 0, 1, 1, 2, 2, 3, 3}},
+        {4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
+        {1, 1, {0}},
+        {3, 1, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const Image out = small.stretched(c.width, c.height);
+        ASSERT_EQ(out.width, c.width);
+        ASSERT_EQ(out.height, c.height);
+        EXPECT_TRUE(out.opaque);
+        std::vector<uint8_t> expected;
+        for (int from : c.from)
+            expected.insert(expected.end(), small.pixels.begin() + from * 4,
+                            small.pixels.begin() + from * 4 + 4);
+        EXPECT_EQ(out.pixels, expected);
+    }
+    EXPECT_TRUE(Image().stretched(3, 3).empty());
+    EXPECT_TRUE(small.stretched(0, 3).empty());
+}
+
 // The game ships only PNG pictures: every other format is refused by its first bytes, before
 // a decoder reads any of it (JPEG decoding had faults of its own on damaged files).
 TEST(Image, EveryFormatButPngIsRefusedBeforeDecoding) {
