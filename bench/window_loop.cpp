@@ -21,6 +21,7 @@
 //   bench_window_loop --slow           # and every frame over 16.7 ms with its start on
 //                                      # CLOCK_MONOTONIC (for a profile of just that frame:
 //                                      # perf record -k CLOCK_MONOTONIC, perf report --time)
+//   bench_window_loop --kept-mib N     # the large block pool keeps N MiB of freed blocks
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
@@ -30,12 +31,14 @@
 #include "app/SceneLoading.h"
 #include "app/SceneLoadingData.h"
 #include "app/SceneLoadingTexture.h"
+#include "engine/backend/sdl/SdlMemory.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LargeBlockPool.h"
 #include "engine/platform/LargeBuffers.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
@@ -370,6 +373,7 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
+    engine::useLargeBlockPoolForSdl();
     bool window = false, everyFrame = false, mappings = false, slow = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
@@ -383,6 +387,8 @@ int main(int argc, char** argv) {
             mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--kept-mib") == 0 && i + 1 < argc)
+            engine::LargeBlockPool::shared().setKeptBudget(size_t(std::max(0, std::atoi(argv[++i]))) << 20);
     }
     if (!SDL_getenv("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -398,6 +404,8 @@ int main(int argc, char** argv) {
     printSceneChanges(run, everyFrame);
     if (slow)
         printSlowFrames(run);
+    const engine::LargeBlockPool::Counts blocks = engine::LargeBlockPool::shared().counts();
+    std::printf("large blocks: %zu handed out again, %zu mapped fresh\n", blocks.reused, blocks.mapped);
     engine::UserDefault::getInstance().reset();
     SDL_Quit();
     return 0;

@@ -60,7 +60,7 @@ bool Texture::initUnread(std::string path, int width, int height, bool opaque) {
     return true;
 }
 
-const std::vector<uint8_t>& Texture::pixels() const {
+const PixelBytes& Texture::pixels() const {
     return image().pixels;
 }
 
@@ -82,7 +82,7 @@ const Image& Texture::image() const {
 void Texture::releasePixels() const {
     if (path_.empty())
         return;
-    std::vector<uint8_t>().swap(image_.pixels);
+    PixelBytes().swap(image_.pixels);
 }
 
 std::optional<Image> Texture::readFile() const {

@@ -48,7 +48,7 @@ public:
     int height() const { return image_.height; }
     Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }
     // The pixels, read from the file again when they were let go (empty when that fails).
-    const std::vector<uint8_t>& pixels() const;
+    const PixelBytes& pixels() const;
     const Image& image() const;
     // Whether the pixels are in memory now.
     bool holdsPixels() const { return !image_.pixels.empty(); }

@@ -157,8 +157,8 @@ SDL_Texture* SdlRenderer::uploadedLight(const Texture* texture) {
 namespace {
 // A light map: each texel's colour weighted by its alpha, and no alpha of its own, so that the
 // multiply mode (dst * src + dst * (1 - src alpha)) gives dst * (1 + src * src alpha).
-std::vector<uint8_t> lightMap(const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> light(pixels.size());
+PixelBytes lightMap(const PixelBytes& pixels) {
+    PixelBytes light(pixels.size());
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         for (size_t c = 0; c < 3; ++c)
@@ -182,7 +182,7 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    const std::vector<uint8_t>& pixels = texture->pixels();
+    const PixelBytes& pixels = texture->pixels();
     const Clock::time_point havePixels = Clock::now();
     uploadTotals_.pixelsMs += std::chrono::duration<double, std::milli>(havePixels - start).count();
     if (pixels.empty())
@@ -211,7 +211,7 @@ bool SdlRenderer::updateInPlace(Upload& upload, const Texture& texture) {
     const std::optional<std::vector<Texture::Region>> changed = texture.changedSince(upload.version);
     if (!changed || !texture.holdsPixels())
         return false;
-    const std::vector<uint8_t>& pixels = texture.pixels();
+    const PixelBytes& pixels = texture.pixels();
     const int pitch = texture.width() * 4;
     for (const Texture::Region& region : *changed)
         if (!writeTexels(upload.texture, region, &pixels[size_t(region.y) * pitch + size_t(region.x) * 4],

@@ -84,6 +84,24 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->pixels, original.pixels);
 }
 
+// A large picture is decoded into a block of the pool, and its block goes back to the pool with
+// it, for the next picture.
+TEST(Image, ALargePicturesPixelsLiveInAPooledBlock) {
+    if (!kLargeBlocksPooled)
+        GTEST_SKIP() << "large blocks stay on the heap under AddressSanitizer";
+    const std::vector<uint8_t> png = checker(300, 200).encodePng();
+    LargeBlockPool& pool = LargeBlockPool::shared();
+    const size_t reusedBefore = pool.counts().reused + pool.counts().mapped;
+    auto decoded = Image::decode(png.data(), png.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(pool.owns(decoded->pixels.data()));
+    EXPECT_GT(pool.counts().reused + pool.counts().mapped, reusedBefore);
+    const void* block = decoded->pixels.data();
+    decoded.reset();
+    EXPECT_FALSE(pool.owns(block)) << "given back";
+    EXPECT_FALSE(pool.owns(checker(4, 4).pixels.data())) << "small pictures stay on the heap";
+}
+
 // Stretched, every pixel comes from the nearest one: a 2 x 2 picture doubled shows each of its
 // pixels as a 2 x 2 block; shrunk to 1 x 1 it keeps its top-left pixel.
 TEST(Image, StretchedTakesEachPixelFromTheNearest) {
@@ -104,7 +122,7 @@ TEST(Image, StretchedTakesEachPixelFromTheNearest) {
         ASSERT_EQ(out.width, c.width);
         ASSERT_EQ(out.height, c.height);
         EXPECT_TRUE(out.opaque);
-        std::vector<uint8_t> expected;
+        PixelBytes expected;
         for (int from : c.from)
             expected.insert(expected.end(), small.pixels.begin() + from * 4,
                             small.pixels.begin() + from * 4 + 4);

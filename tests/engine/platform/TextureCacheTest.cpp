@@ -223,7 +223,7 @@ TEST_F(TextureCacheTest, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAskedF
     Texture* picture = cache_.addImage("sheet.qdn");
     RefPtr<Texture> madeInMemory(Texture::create(solidImage(4, 2, {1, 2, 3, 255})));
     ASSERT_TRUE(picture && madeInMemory);
-    const std::vector<uint8_t> decoded = picture->pixels();
+    const PixelBytes decoded = picture->pixels();
     for (Texture* texture : {picture, madeInMemory.get()}) {
         const testing_support::Rgba colour{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2],
                                            255};
@@ -570,7 +570,7 @@ public:
         return true;
     }
     std::vector<std::string> handed;
-    std::vector<std::vector<uint8_t>> uploadedPixels;
+    std::vector<PixelBytes> uploadedPixels;
 };
 
 // In a window, pictures whose pixels are at hand (decoded by the loader for a scene being built,

@@ -176,7 +176,7 @@ TEST_F(SdlRendererTest, ChangedBlocksAreCopiedIntoTheUploadInPlace) {
     DrawList list;
     quad(list, texture, BlendFunc::OPAQUE, Rect(0, 0, 8, 8), Color4B(255, 255, 255, 255));
     renderer->render(list, Color4B(0, 0, 0, 255));
-    const std::vector<uint8_t> blue = testing_support::solidImage(3, 2, {0, 0, 255, 255}).pixels;
+    const PixelBytes blue = testing_support::solidImage(3, 2, {0, 0, 255, 255}).pixels;
     texture->updateRegion(2, 1, 3, 2, blue.data());
     renderer->render(list, Color4B(0, 0, 0, 255));
     auto frame = renderer->readPixels();
