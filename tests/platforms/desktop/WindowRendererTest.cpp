@@ -43,7 +43,7 @@ TEST(WindowRenderer, AWindowShowsWhatTheOffscreenRendererShows) {
         addPictureQuad(list, nullptr, BlendFunc::OPAQUE, Rect(0, 0, 16, 8), Color4B(90, 60, 30, 255));
         addPictureQuad(list, texture, BlendFunc::ALPHA, Rect(0, 0, 8, 8), Color4B(255, 255, 255, 255));
         addPictureQuad(list, texture, BlendFunc::ALPHA, Rect(8, 0, 8, 8), Color4B(255, 200, 255, 200));
-        const std::vector<uint8_t> block = testing_support::solidImage(2, 3, {10, 250, 40, 255}).pixels;
+        const auto block = testing_support::solidImage(2, 3, {10, 250, 40, 255}).pixels;
         for (bool updated : {false, true}) {
             SCOPED_TRACE(updated ? "after a block was copied in" : "first upload");
             if (updated)
