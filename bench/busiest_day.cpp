@@ -464,7 +464,7 @@ private:
             SDL_DestroyTexture(it->second.texture);
             uploads_.erase(it);
         }
-        const std::vector<uint8_t>& pixels = texture->pixels();
+        const PixelBytes& pixels = texture->pixels();
         if (pixels.empty())
             return nullptr;
         SDL_Texture* sdl = SDL_CreateTexture(renderer_.sdlRenderer(), SDL_PIXELFORMAT_RGBA32,

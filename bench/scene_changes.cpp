@@ -8,6 +8,7 @@
 //   bench_scene_changes            # both starts
 //   bench_scene_changes --frames   # and every frame of each change
 //   bench_scene_changes --once     # the new install only (one start's memory, measured outside)
+#include "SceneChanges.h"
 #include "app/GameApplication.h"
 #include "app/GameCgScene.h"
 #include "app/SceneLoading.h"
@@ -120,23 +121,13 @@ std::vector<Frame> playTheWayIn() {
     return frames;
 }
 
-// One line per change between two screens (fades belong to the change they are part of).
+// One line per change between two screens.
 void printSceneChanges(const char* title, const std::vector<Frame>& frames, bool everyFrame) {
     std::printf("%s (%zu frames)\n", title, frames.size());
-    size_t lastScreenFrame = 0;
-    std::string lastScreen = frames.empty() ? "" : frames[0].screen;
-    for (size_t i = 1; i < frames.size(); ++i) {
-        const std::string& screen = frames[i].screen;
-        if (screen == "fade")
-            continue;
-        if (screen == lastScreen) {
-            lastScreenFrame = i;
-            continue;
-        }
-        const size_t end = std::min(frames.size(), i + kFramesAfter + 1);
+    for (const SceneChange& change : findSceneChanges(frames, kFramesAfter)) {
         double longest = 0, longestLogic = 0, longestDraw = 0;
         int over = 0;
-        for (size_t k = lastScreenFrame; k < end; ++k) {
+        for (size_t k = change.first; k < change.end; ++k) {
             longest = std::max(longest, frames[k].ms());
             longestLogic = std::max(longestLogic, frames[k].logicMs);
             longestDraw = std::max(longestDraw, frames[k].drawMs);
@@ -144,13 +135,11 @@ void printSceneChanges(const char* title, const std::vector<Frame>& frames, bool
         }
         std::printf("  %-10s -> %-10s longest frame %6.1f ms (longest logic %5.1f, drawing %5.1f), "
                     "%d frames over %.0f ms (frames %zu..%zu)\n",
-                    lastScreen.c_str(), screen.c_str(), longest, longestLogic, longestDraw, over,
-                    kFrameBudgetMs, lastScreenFrame, end - 1);
-        for (size_t k = lastScreenFrame; everyFrame && k < end; ++k)
+                    change.from.c_str(), change.to.c_str(), longest, longestLogic, longestDraw, over,
+                    kFrameBudgetMs, change.first, change.end - 1);
+        for (size_t k = change.first; everyFrame && k < change.end; ++k)
             std::printf("    frame %4zu %-10s logic %6.1f ms, drawing %6.1f ms\n", k,
                         frames[k].screen.c_str(), frames[k].logicMs, frames[k].drawMs);
-        lastScreen = screen;
-        lastScreenFrame = i;
     }
 }
 

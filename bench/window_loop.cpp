@@ -8,27 +8,37 @@
 // For every change between two screens it prints the longest frame's main-thread CPU time (the
 // step and the drawing, from the last frame of the old screen to kFramesAfter frames after the
 // new one shows), its wall time, and the frames of the stretch over 16.7 and 33 ms; then the
-// frame times at the median and at most over the whole run and the resident memory.
+// frame times at the median and at most over the whole run and the resident memory. Beside each
+// change's longest frame: the main thread's page faults (minor: fresh memory touched) and the
+// time its picture uploads took (getting the pixels, making SDL's textures), then the same
+// summed over the change.
 //
 //   bench_window_loop                  # offscreen: the software renderer on its own surface
 //   bench_window_loop --window         # in a window, presented as the game presents it
 //   bench_window_loop --days N         # N days (3 by default)
 //   bench_window_loop --frames         # and every frame of each change
 //   bench_window_loop --memory         # and the resident memory by mapping at the end
+//   bench_window_loop --slow           # and every frame over 16.7 ms with its start on
+//                                      # CLOCK_MONOTONIC (for a profile of just that frame:
+//                                      # perf record -k CLOCK_MONOTONIC, perf report --time)
+//   bench_window_loop --kept-mib N     # the large block pool keeps N MiB of freed blocks
 //
 // In a window, SDL's environment variables choose another way to present, for comparison:
 // SDL_RENDER_DRIVER=software|opengl, SDL_FRAMEBUFFER_ACCELERATION=0|1.
+#include "SceneChanges.h"
 #include "app/GameApplication.h"
 #include "app/GameCgScene.h"
 #include "app/SceneLoading.h"
 #include "app/SceneLoadingData.h"
 #include "app/SceneLoadingTexture.h"
+#include "engine/backend/sdl/SdlMemory.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/GlobalReset.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LargeBlockPool.h"
 #include "engine/platform/LargeBuffers.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/platform/UserDefault.h"
@@ -46,6 +56,7 @@
 #include "support/TempDir.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,12 +89,39 @@ struct Frame {
     std::string screen; // after the frame: its top layer, or "fade"
     double cpuMs = 0;   // main-thread CPU time of the step and the drawing
     double wallMs = 0;
+    long faults = 0; // the main thread's minor page faults
+    engine::SdlRenderer::UploadTotals uploads;
+    double startSeconds = 0; // CLOCK_MONOTONIC at the frame's start
 };
 
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double monotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+long threadMinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+engine::SdlRenderer::UploadTotals operator-(const engine::SdlRenderer::UploadTotals& a,
+                                            const engine::SdlRenderer::UploadTotals& b) {
+    return {a.count - b.count, a.bytes - b.bytes, a.pixelsMs - b.pixelsMs, a.sdlMs - b.sdlMs};
+}
+
+void operator+=(engine::SdlRenderer::UploadTotals& a, const engine::SdlRenderer::UploadTotals& b) {
+    a.count += b.count;
+    a.bytes += b.bytes;
+    a.pixelsMs += b.pixelsMs;
+    a.sdlMs += b.sdlMs;
 }
 
 // Resident memory now and at most, in MiB, from the kernel's own account.
@@ -228,10 +266,15 @@ Run playTheLoop(bool window, int days, bool mappings) {
         next += kFramePeriod;
         const Clock::time_point start = Clock::now();
         const double cpuStart = threadCpuMs();
+        const double startSeconds = monotonicSeconds();
+        const long faultsStart = threadMinorFaults();
+        const engine::SdlRenderer::UploadTotals uploadsStart = renderer->uploadTotals();
         harness.step();
         director->drawFrame();
         run.frames.push_back({screenShown(), threadCpuMs() - cpuStart,
-                              std::chrono::duration<double, std::milli>(Clock::now() - start).count()});
+                              std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                              threadMinorFaults() - faultsStart, renderer->uploadTotals() - uploadsStart,
+                              startSeconds});
         homeFrames += day >= days && run.frames.back().screen == "home";
         if (run.frames.size() > 1 && run.frames.back().screen != run.frames[run.frames.size() - 2].screen)
             std::fprintf(stderr, "frame %zu: %s\n", run.frames.size() - 1, run.frames.back().screen.c_str());
@@ -259,44 +302,69 @@ double percentile(std::vector<double> values, double fraction) {
     return values[size_t(fraction * double(values.size() - 1))];
 }
 
-// One line per change between two screens (fades belong to the change they are part of).
+// Every frame over the smooth budget, with what a profile of it needs.
+void printSlowFrames(const Run& run) {
+    for (size_t k = 0; k < run.frames.size(); ++k) {
+        const Frame& f = run.frames[k];
+        if (f.cpuMs > kSmoothMs)
+            std::printf(
+                "  slow frame %5zu %-10s %6.1f ms CPU, %5ld faults, %3llu uploads %5.1f ms, from %.6f to "
+                "%.6f\n",
+                k, f.screen.c_str(), f.cpuMs, f.faults, static_cast<unsigned long long>(f.uploads.count),
+                f.uploads.pixelsMs + f.uploads.sdlMs, f.startSeconds, f.startSeconds + f.wallMs / 1e3);
+    }
+}
+
+// One line per change between two screens, and one for its uploads.
 void printSceneChanges(const Run& run, bool everyFrame) {
     const std::vector<Frame>& frames = run.frames;
     std::printf("presenting: %s; %zu frames\n", run.path.c_str(), frames.size());
-    size_t lastScreenFrame = 0;
-    std::string lastScreen = frames.empty() ? "" : frames[0].screen;
-    for (size_t i = 1; i < frames.size(); ++i) {
-        const std::string& screen = frames[i].screen;
-        if (screen == "fade")
-            continue;
-        if (screen == lastScreen) {
-            lastScreenFrame = i;
-            continue;
-        }
-        const size_t end = std::min(frames.size(), i + kFramesAfter + 1);
-        double longest = 0, longestWall = 0;
+    for (const SceneChange& change : findSceneChanges(frames, kFramesAfter)) {
+        size_t longest = change.first;
+        double longestWall = 0;
         int overSmooth = 0, overBudget = 0;
-        for (size_t k = lastScreenFrame; k < end; ++k) {
-            longest = std::max(longest, frames[k].cpuMs);
+        long faults = 0;
+        engine::SdlRenderer::UploadTotals uploads;
+        for (size_t k = change.first; k < change.end; ++k) {
+            longest = frames[k].cpuMs > frames[longest].cpuMs ? k : longest;
             longestWall = std::max(longestWall, frames[k].wallMs);
             overSmooth += frames[k].cpuMs > kSmoothMs;
             overBudget += frames[k].cpuMs > kBudgetMs;
+            faults += frames[k].faults;
+            uploads += frames[k].uploads;
         }
+        const Frame& top = frames[longest];
         std::printf("  %-10s -> %-10s longest frame %6.1f ms CPU (%6.1f ms wall), %2d over %.1f ms, "
                     "%2d over %.0f ms (frames %zu..%zu)\n",
-                    lastScreen.c_str(), screen.c_str(), longest, longestWall, overSmooth, kSmoothMs,
-                    overBudget, kBudgetMs, lastScreenFrame, end - 1);
-        for (size_t k = lastScreenFrame; everyFrame && k < end; ++k)
-            std::printf("    frame %5zu %-10s %6.1f ms CPU, %6.1f ms wall\n", k, frames[k].screen.c_str(),
-                        frames[k].cpuMs, frames[k].wallMs);
-        lastScreen = screen;
-        lastScreenFrame = i;
+                    change.from.c_str(), change.to.c_str(), top.cpuMs, longestWall, overSmooth, kSmoothMs,
+                    overBudget, kBudgetMs, change.first, change.end - 1);
+        std::printf("  %-24s longest: %5ld faults, %3llu uploads %5.1f ms (pixels %5.1f, SDL %5.1f); "
+                    "change: %6ld faults, %3llu uploads %6.1f MiB %5.1f ms (pixels %5.1f, SDL %5.1f)\n",
+                    "", top.faults, static_cast<unsigned long long>(top.uploads.count),
+                    top.uploads.pixelsMs + top.uploads.sdlMs, top.uploads.pixelsMs, top.uploads.sdlMs, faults,
+                    static_cast<unsigned long long>(uploads.count), double(uploads.bytes) / (1 << 20),
+                    uploads.pixelsMs + uploads.sdlMs, uploads.pixelsMs, uploads.sdlMs);
+        for (size_t k = change.first; everyFrame && k < change.end; ++k)
+            std::printf(
+                "    frame %5zu %-10s %6.1f ms CPU, %6.1f ms wall, %5ld faults, %3llu uploads %5.1f ms\n", k,
+                frames[k].screen.c_str(), frames[k].cpuMs, frames[k].wallMs, frames[k].faults,
+                static_cast<unsigned long long>(frames[k].uploads.count),
+                frames[k].uploads.pixelsMs + frames[k].uploads.sdlMs);
     }
     std::vector<double> cpu;
     for (const Frame& f : frames)
         cpu.push_back(f.cpuMs);
     std::printf("frames: median %.2f ms CPU, 99th percentile %.2f ms, longest %.2f ms\n",
                 percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0));
+    long faults = 0;
+    engine::SdlRenderer::UploadTotals uploads;
+    for (const Frame& f : frames) {
+        faults += f.faults;
+        uploads += f.uploads;
+    }
+    std::printf("main thread: %ld minor faults; %llu uploads, %.1f MiB, %.1f ms (pixels %.1f, SDL %.1f)\n",
+                faults, static_cast<unsigned long long>(uploads.count), double(uploads.bytes) / (1 << 20),
+                uploads.pixelsMs + uploads.sdlMs, uploads.pixelsMs, uploads.sdlMs);
     std::printf("resident memory: %.1f MiB at the end, %.1f MiB at most\n", run.memory.first,
                 run.memory.second);
 }
@@ -305,17 +373,22 @@ void printSceneChanges(const Run& run, bool everyFrame) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings(); // as the game's executable
-    bool window = false, everyFrame = false, mappings = false;
+    engine::useLargeBlockPoolForSdl();
+    bool window = false, everyFrame = false, mappings = false, slow = false;
     int days = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0)
             window = true;
         else if (std::strcmp(argv[i], "--frames") == 0)
             everyFrame = true;
+        else if (std::strcmp(argv[i], "--slow") == 0)
+            slow = true;
         else if (std::strcmp(argv[i], "--memory") == 0)
             mappings = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--kept-mib") == 0 && i + 1 < argc)
+            engine::LargeBlockPool::shared().setKeptBudget(size_t(std::max(0, std::atoi(argv[++i]))) << 20);
     }
     if (!SDL_getenv("SDL_AUDIODRIVER"))
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -327,7 +400,12 @@ int main(int argc, char** argv) {
     engine::Device::setLanguageCode("en");
     testing_support::TempDir save;
     engine::UserDefault::getInstance().open(save.path().string());
-    printSceneChanges(playTheLoop(window, days, mappings), everyFrame);
+    const Run run = playTheLoop(window, days, mappings);
+    printSceneChanges(run, everyFrame);
+    if (slow)
+        printSlowFrames(run);
+    const engine::LargeBlockPool::Counts blocks = engine::LargeBlockPool::shared().counts();
+    std::printf("large blocks: %zu handed out again, %zu mapped fresh\n", blocks.reused, blocks.mapped);
     engine::UserDefault::getInstance().reset();
     SDL_Quit();
     return 0;

@@ -4,14 +4,17 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageGuards.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 // The decoder's allocations go through these, bounded by what the picture being decoded on
-// this thread may need (checkPictureBeforeDecoding); one beyond it fails as out of memory.
+// this thread may need (checkPictureBeforeDecoding); one beyond it fails as out of memory. The
+// large ones come from the pool of pictures' blocks.
 struct AllocationBound {
     size_t limit = 0;
     size_t refusedSize = 0; // the first allocation refused, 0 if none
@@ -27,11 +30,30 @@ bool allocationAllowed(size_t size) {
 }
 
 void* boundedMalloc(size_t size) {
-    return allocationAllowed(size) ? std::malloc(size) : nullptr;
+    if (!allocationAllowed(size))
+        return nullptr;
+    return pooledSize(size) ? LargeBlockPool::shared().allocate(size) : std::malloc(size);
 }
 
-void* boundedRealloc(void* old, size_t size) {
-    return allocationAllowed(size) ? std::realloc(old, size) : nullptr;
+void* boundedRealloc(void* old, size_t oldSize, size_t size) {
+    if (!allocationAllowed(size))
+        return nullptr;
+    LargeBlockPool& pool = LargeBlockPool::shared();
+    if (old && pool.owns(old))
+        return pool.reallocate(old, size);
+    if (!pooledSize(size))
+        return std::realloc(old, size);
+    void* block = pool.allocate(size);
+    if (block && old) {
+        std::memcpy(block, old, std::min(oldSize, size));
+        std::free(old);
+    }
+    return block;
+}
+
+void boundedFree(void* block) {
+    if (!LargeBlockPool::shared().release(block))
+        std::free(block);
 }
 
 } // namespace
@@ -47,8 +69,8 @@ void* boundedRealloc(void* old, size_t size) {
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS engine::Image::kMaxSide
 #define STBI_MALLOC(size) engine::boundedMalloc(size)
-#define STBI_REALLOC(old, size) engine::boundedRealloc(old, size)
-#define STBI_FREE(block) std::free(block)
+#define STBI_REALLOC_SIZED(old, oldSize, size) engine::boundedRealloc(old, oldSize, size)
+#define STBI_FREE(block) engine::boundedFree(block)
 #include <stb_image.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -121,6 +143,24 @@ std::optional<Image> Image::load(std::string_view name) {
     if (!bytes)
         return std::nullopt;
     return decode(bytes->data(), bytes->size());
+}
+
+Image Image::stretched(int toWidth, int toHeight) const {
+    Image out;
+    if (empty() || toWidth <= 0 || toHeight <= 0)
+        return out;
+    out.width = toWidth;
+    out.height = toHeight;
+    out.opaque = opaque;
+    out.pixels.resize(size_t(toWidth) * toHeight * 4);
+    for (int y = 0; y < toHeight; ++y) {
+        const size_t fromRow = size_t(int64_t(y) * height / toHeight) * width;
+        for (int x = 0; x < toWidth; ++x) {
+            const size_t from = (fromRow + size_t(int64_t(x) * width / toWidth)) * 4;
+            std::copy_n(&pixels[from], 4, &out.pixels[(size_t(y) * toWidth + x) * 4]);
+        }
+    }
+    return out;
 }
 
 bool Image::savePng(const std::string& path) const {

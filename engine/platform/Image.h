@@ -2,13 +2,41 @@
 // files only (the only format the game ships); other formats are refused unread.
 #pragma once
 
+#include "engine/platform/LargeBlockPool.h"
+
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The pixels of pictures of some size come from the shared LargeBlockPool: decoded into pages a
+// picture before them used, and given back for the next when the renderer holds its copy. Under
+// AddressSanitizer they stay on the heap, where overruns are caught.
+template <typename T> struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <typename U> PixelAllocator(const PixelAllocator<U>&) {}
+    T* allocate(size_t n) {
+        const size_t bytes = n * sizeof(T);
+        if (!pooledSize(bytes))
+            return static_cast<T*>(::operator new(bytes));
+        if (void* block = LargeBlockPool::shared().allocate(bytes))
+            return static_cast<T*>(block);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* block, size_t n) {
+        if (pooledSize(n * sizeof(T)))
+            LargeBlockPool::shared().release(block);
+        else
+            ::operator delete(block);
+    }
+    template <typename U> bool operator==(const PixelAllocator<U>&) const { return true; }
+};
+using PixelBytes = std::vector<uint8_t, PixelAllocator<uint8_t>>;
 
 struct Image {
     // The largest picture decoded: 4096 pixels per side, 64 MiB as RGBA (the largest the game
@@ -19,7 +47,7 @@ struct Image {
 
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels; // width * height * 4 bytes, R G B A
+    PixelBytes pixels; // width * height * 4 bytes, R G B A
     // Every pixel has full alpha: found by decode (on whichever thread decodes), false for
     // pictures made in memory unless their maker knows better.
     bool opaque = false;
@@ -39,6 +67,8 @@ struct Image {
     static std::optional<Dimensions> readDimensions(const uint8_t* data, size_t size);
     // Reads the file through FileUtils (so ".qdn" pictures are unscrambled) and decodes it.
     static std::optional<Image> load(std::string_view name);
+    // The picture drawn over another size, each pixel taken from the nearest one.
+    Image stretched(int toWidth, int toHeight) const;
 
     // Writes a PNG file at an exact path; false on failure.
     bool savePng(const std::string& path) const;

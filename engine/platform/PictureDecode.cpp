@@ -1,11 +1,14 @@
 #include "engine/platform/PictureDecode.h"
 
+#include "engine/base/Log.h"
+
 #include <utility>
 
 namespace engine {
 
-PictureDecode::PictureDecode(std::string name, std::vector<uint8_t> bytes)
-    : name_(std::move(name)), bytes_(std::move(bytes)) {}
+PictureDecode::PictureDecode(std::string name, std::vector<uint8_t> bytes, Image::Dimensions size,
+                             std::shared_ptr<const Image> standIn)
+    : name_(std::move(name)), bytes_(std::move(bytes)), size_(size), standIn_(std::move(standIn)) {}
 
 bool PictureDecode::claim(std::unique_lock<std::mutex>&) {
     if (state_ != State::Waiting)
@@ -19,6 +22,11 @@ void PictureDecode::decodeHere(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     std::optional<Image> image = Image::decode(bytes.data(), bytes.size());
     bytes = {};
+    if (!image) {
+        logError("Picture data damaged%s: %s", standIn_ ? ", drawn as its stand-in" : "", name_.c_str());
+        if (standIn_)
+            image = standIn_->stretched(size_.width, size_.height);
+    }
     lock.lock();
     image_ = std::move(image);
     state_ = State::Finished;

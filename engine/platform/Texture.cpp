@@ -60,7 +60,7 @@ bool Texture::initUnread(std::string path, int width, int height, bool opaque) {
     return true;
 }
 
-const std::vector<uint8_t>& Texture::pixels() const {
+const PixelBytes& Texture::pixels() const {
     return image().pixels;
 }
 
@@ -82,7 +82,7 @@ const Image& Texture::image() const {
 void Texture::releasePixels() const {
     if (path_.empty())
         return;
-    std::vector<uint8_t>().swap(image_.pixels);
+    PixelBytes().swap(image_.pixels);
 }
 
 std::optional<Image> Texture::readFile() const {
@@ -116,7 +116,8 @@ void Texture::setImage(Image image) {
         return;
     decoding_.reset();
     image_ = std::move(image);
-    ++version_;
+    replacedAt_ = ++version_;
+    changes_.clear();
 }
 
 void Texture::updateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
@@ -130,6 +131,15 @@ void Texture::updateRegion(int x, int y, int w, int h, const uint8_t* rgba) {
                     size_t(w) * 4);
     image_.opaque = image_.opaque && Image::isOpaqueRegion(rgba, size_t(w) * h);
     ++version_;
+    if (changes_.size() == kRememberedChanges)
+        changes_.erase(changes_.begin());
+    changes_.push_back({x, y, w, h});
+}
+
+std::optional<std::vector<Texture::Region>> Texture::changedSince(uint64_t version) const {
+    if (version > version_ || version < replacedAt_ || version_ - version > changes_.size())
+        return std::nullopt;
+    return std::vector<Region>(changes_.end() - std::ptrdiff_t(version_ - version), changes_.end());
 }
 
 void Texture::addObserver(TextureObserver* observer) {

@@ -6,7 +6,8 @@
 // another thread, or at the first draw) when first asked for.
 //
 // Renderers keep their own uploaded copies keyed by the texture; `version()` changes whenever
-// the pixels change (glyph atlases grow), and a TextureObserver hears when a texture dies so
+// the pixels change (glyph atlases grow), `changedSince` tells which blocks changed so that a
+// copy can be brought up to date in place, and a TextureObserver hears when a texture dies so
 // that its copies can be dropped.
 #pragma once
 
@@ -47,12 +48,15 @@ public:
     int height() const { return image_.height; }
     Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }
     // The pixels, read from the file again when they were let go (empty when that fails).
-    const std::vector<uint8_t>& pixels() const;
+    const PixelBytes& pixels() const;
     const Image& image() const;
     // Whether the pixels are in memory now.
     bool holdsPixels() const { return !image_.pixels.empty(); }
     // Whether the pixels have not been decoded yet (a texture known by its header).
     bool awaitsDecoding() const { return decoding_ != nullptr; }
+    // Whether the pixels can be had without reading or decoding on this thread: in memory, or
+    // decoded by another thread and waiting to be taken.
+    bool pixelsAtHand() const { return holdsPixels() || (decoding_ && decoding_->finished()); }
     // Lets the pixels of a picture read from a file go (a renderer holds its own copy). Does
     // nothing for a texture made in memory, which has no file to read them from again.
     void releasePixels() const;
@@ -65,6 +69,16 @@ public:
     const std::string& path() const { return path_; }
     // Changes each time the pixels change.
     uint64_t version() const { return version_; }
+    // A block of texels, rows from the top.
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const Region&) const = default;
+    };
+    // The blocks updateRegion changed after `version` (oldest first; none when nothing changed),
+    // or nullopt when the whole picture must be taken again: it was replaced since, or the
+    // change is older than the last kRememberedChanges.
+    std::optional<std::vector<Region>> changedSince(uint64_t version) const;
+    static constexpr size_t kRememberedChanges = 256;
 
     // Replaces the pixels (same or new size) and bumps the version.
     void setImage(Image image);
@@ -91,6 +105,8 @@ private:
     mutable std::shared_ptr<PictureDecode> decoding_; // until the first pixels are taken
     std::string path_;
     uint64_t version_ = 0;
+    uint64_t replacedAt_ = 0;     // the version setImage last made
+    std::vector<Region> changes_; // the regions of versions version_ - size() + 1 .. version_
 };
 
 } // namespace engine

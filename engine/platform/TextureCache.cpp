@@ -6,8 +6,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -22,10 +24,28 @@ void TextureCache::runFrameTask() {
     processCompletions();
     Director* director = Director::getInstance();
     const uint64_t scenes = director->getSceneChangeCount();
-    if (scenes == scenesSeen_ || director->isTransitioning())
+    if (scenes != scenesSeen_ && !director->isTransitioning()) {
+        scenesSeen_ = scenes;
+        trimUnusedTextures(keptPictureBudget_);
+    }
+    if (mode_ == CompletionMode::Asynchronous)
+        uploadAhead();
+}
+
+void TextureCache::uploadAhead() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (!renderer)
         return;
-    scenesSeen_ = scenes;
-    trimUnusedTextures(keptPictureBudget_);
+    const auto start = std::chrono::steady_clock::now();
+    bool started = false;
+    for (const auto& [key, texture] : textures_) {
+        if (!texture->pixelsAtHand())
+            continue;
+        if (started &&
+            std::chrono::steady_clock::now() - start >= std::chrono::microseconds(kUploadAheadMicroseconds))
+            return;
+        started = renderer->uploadAhead(*texture) || started;
+    }
 }
 
 TextureCache::~TextureCache() {
@@ -108,7 +128,7 @@ Texture* TextureCache::insertFromHeader(const std::string& key, const std::strin
     std::optional<Image::Dimensions> size = Image::readDimensions(bytes->data(), bytes->size());
     if (!size)
         return nullptr;
-    auto decoding = std::make_shared<PictureDecode>(name, std::move(*bytes));
+    auto decoding = std::make_shared<PictureDecode>(name, std::move(*bytes), *size, standIn_);
     Texture* texture = Texture::createUndecoded(key, size->width, size->height, decoding);
     if (!texture)
         return nullptr;
@@ -124,6 +144,19 @@ Texture* TextureCache::insertFromHeader(const std::string& key, const std::strin
         wake_.notify_one();
     }
     return texture;
+}
+
+void TextureCache::setStandInPicture(const std::string& name) {
+    standIn_.reset();
+    standInName_.clear();
+    if (name.empty())
+        return;
+    if (std::optional<Image> picture = Image::load(name)) {
+        standIn_ = std::make_shared<const Image>(std::move(*picture));
+        standInName_ = name;
+    } else {
+        logError("Stand-in picture not loaded: %s", name.c_str());
+    }
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
@@ -414,6 +447,7 @@ void resetTextures() {
     cache.setCompletionMode(TextureCache::CompletionMode::Deterministic);
     cache.setDecodeOnDemand(false);
     cache.setDecodeObserver(nullptr);
+    cache.setStandInPicture("");
 }
 const GlobalReset kReset{ResetStage::Caches, "textures", resetTextures};
 } // namespace

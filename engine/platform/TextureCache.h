@@ -20,6 +20,11 @@
 // draw waits for the rest, or decodes it when the loader has not started it). With decoding on
 // demand (headless runs) nothing decodes until something draws the picture.
 //
+// In asynchronous mode (a window) the shared instance also hands the director's renderer the
+// cached pictures whose pixels are at hand and that it has not uploaded, a few each frame
+// (kUploadAheadMicroseconds), so that the uploads of a scene built at the start of its fade fall
+// in the fade's frames and not all in the frame that first shows the scene.
+//
 // What a scene alone used goes with it, within a budget: once a scene change has finished (the
 // new scene runs, no transition), the shared instance keeps the textures that nothing but the
 // cache holds up to the budget of kept pictures (the most recently used first) and drops the
@@ -53,6 +58,9 @@ public:
     // next day find the largest of theirs without decoding them again; no more, for the
     // window's memory (the sheets alone hold 45 MiB).
     static constexpr size_t kWindowKeptPictureBudget = size_t{8} << 20;
+    // The time a frame gives to uploads ahead: after it, no further picture starts this frame
+    // (one always may: a picture larger than the budget goes alone).
+    static constexpr int kUploadAheadMicroseconds = 3000;
     using Callback = std::function<void(Texture*)>;
 
     static TextureCache& getInstance();
@@ -81,6 +89,11 @@ public:
     // Drops the textures nothing but the cache holds beyond `bytes` of pictures (width x height x
     // 4 each), those used longest ago first; what was used at the latest scene change stays.
     void trimUnusedTextures(size_t bytes);
+    // The picture drawn in place of one whose header passed but whose data turns out damaged
+    // when it is decoded later (see above), stretched over the header's size; "" for none (the
+    // default: such a picture draws nothing). Read now, through the search paths.
+    void setStandInPicture(const std::string& name);
+    const std::string& standInPicture() const { return standInName_; }
     // What the scene-change rule keeps of pictures nothing uses any more (0 by default: none).
     void setKeptPictureBudget(size_t bytes) { keptPictureBudget_ = bytes; }
     size_t keptPictureBudget() const { return keptPictureBudget_; }
@@ -140,8 +153,9 @@ private:
         std::shared_ptr<PictureDecode> decoding; // a texture's own: nothing to hand back
     };
 
-    // The shared instance's frame task: completions, then the scene-change rule.
+    // The shared instance's frame task: completions, the scene-change rule, then uploads ahead.
     void runFrameTask();
+    void uploadAhead();
     void startLoader();
     void loaderMain();
     std::string keyFor(const std::string& name) const;
@@ -170,6 +184,8 @@ private:
     uint64_t framesProcessed_ = 0;
     CompletionMode mode_ = CompletionMode::Deterministic;
     std::map<std::string, KnownPicture> known_; // by full path, in decode-on-demand mode
+    std::string standInName_;
+    std::shared_ptr<const Image> standIn_;
     bool decodeOnDemand_ = false;
     uint64_t scenesSeen_ = 0; // the director's scene change count at the last scene-change check
 

@@ -1,5 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include "engine/base/GlobalReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Dictionary.h"
 #include "engine/platform/FileUtils.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace engine {
 
@@ -18,6 +20,20 @@ uint8_t toByte(float fraction) {
     return static_cast<uint8_t>(std::lround(clampValue(fraction, 0.0f, 1.0f) * 255));
 }
 
+// The last good reading of each particle file, kept with the text it was read from. A screen
+// makes the same few systems again and again (every upgrade bought plays two), and reading the
+// property list costs far more than reading the file; the file is still read every time, so a
+// changed file is read anew.
+struct ReadParticleFile {
+    std::string text;
+    ParticleConfig config;
+};
+std::unordered_map<std::string, ReadParticleFile>& readParticleFiles() {
+    static std::unordered_map<std::string, ReadParticleFile> files;
+    return files;
+}
+const GlobalReset kReset{ResetStage::Caches, "particle files", [] { readParticleFiles().clear(); }};
+
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
@@ -26,6 +42,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
         logError("Particle file %s: cannot be read", plistPath.c_str());
         return nullptr;
     }
+    auto& known = readParticleFiles();
+    if (auto it = known.find(plistPath); it != known.end() && it->second.text == text)
+        return createWithConfig(it->second.config);
     std::optional<ValueMap> dictionary = parseDictionary(text);
     if (!dictionary) {
         logError("Particle file %s: not a property-list dictionary", plistPath.c_str());
@@ -36,6 +55,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
         logError("Particle file %s: %s", plistPath.c_str(), result.error.c_str());
         return nullptr;
     }
+    known[plistPath] = {text, *result.config};
     return createWithConfig(*result.config);
 }
 

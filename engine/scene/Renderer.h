@@ -6,6 +6,7 @@
 namespace engine {
 
 class DrawList;
+class Texture;
 
 class Renderer {
 public:
@@ -17,6 +18,10 @@ public:
     virtual void render(const DrawList& list, Color4B clearColor) = 0;
     // The drawing context was lost and is back: textures must be uploaded again.
     virtual void contextRestored() {}
+    // A picture whose pixels are at hand and that a scene is about to draw: a backend that
+    // uploads pictures may do so now, in a frame with time to spare, rather than in the frame
+    // that first shows it. True when it did work (false: nothing to do, or it does not upload).
+    virtual bool uploadAhead(const Texture& /*texture*/) { return false; }
 };
 
 } // namespace engine

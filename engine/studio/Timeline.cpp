@@ -126,13 +126,19 @@ void Timeline::stop() {
 void Timeline::applyCurrentFrame() {
     const float frame = playhead_.position();
     for (Binding& binding : bindings_) {
-        KeyValue value = evaluateTrack(*binding.track, frame);
-        if (const auto* picture = std::get_if<PictureRef>(&value)) {
+        if (binding.track->property != TrackProperty::Picture) {
+            applyValue(binding.node.get(), binding.track->property, evaluateTrack(*binding.track, frame));
+            continue;
+        }
+        // A picture is looked at where it lies and copied only when it changes: most frames of
+        // a figure's timeline keep the picture they had.
+        const KeyValue& held = heldKey(*binding.track, frame).value;
+        if (const auto* picture = std::get_if<PictureRef>(&held)) {
             if (binding.appliedPicture == picture->name)
                 continue;
             binding.appliedPicture = picture->name;
         }
-        applyValue(binding.node.get(), binding.track->property, value);
+        applyValue(binding.node.get(), binding.track->property, held);
     }
 }
 

@@ -65,6 +65,14 @@ KeyValue evaluateTrack(const Track& track, float frame) {
     return mixValues(from.value, next->value, t);
 }
 
+const Keyframe& heldKey(const Track& track, float frame) {
+    const std::vector<Keyframe>& keys = track.keys;
+    auto next = std::upper_bound(keys.begin(), keys.end(), frame, [](float f, const Keyframe& key) {
+        return f < static_cast<float>(key.frame);
+    });
+    return next == keys.begin() ? keys.front() : *(next - 1);
+}
+
 const char* trackPropertyName(TrackProperty property) {
     switch (property) {
     case TrackProperty::Position:

@@ -45,6 +45,9 @@ struct Track {
 
 // The value of a non-empty track at a frame.
 KeyValue evaluateTrack(const Track& track, float frame);
+// The last key at or before a frame of a non-empty track (its first key before it): the one
+// whose value holds there for values that do not blend (pictures, visibility).
+const Keyframe& heldKey(const Track& track, float frame);
 
 // The eased fraction of the way between two keys, t in [0, 1].
 float interpolationFraction(Interpolation interpolation, float t);

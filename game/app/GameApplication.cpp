@@ -12,6 +12,7 @@
 #include "engine/runtime/BackKey.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/View.h"
+#include "ui/PictureFallback.h"
 
 namespace {
 constexpr int kDefaultResolutionPolicy = 3;
@@ -62,6 +63,7 @@ bool GameApplication::applicationDidFinishLaunching() {
             engine::logError("Cannot start: the resource %s is missing or unreadable", name.c_str());
         return false;
     }
+    UseFallbackForDamagedPictures();
     Utils::initRandomSeed();
     RegisterDayScenes();
     engine::setBackKeyHandler(BackKeyRoute::Press);

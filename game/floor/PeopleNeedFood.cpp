@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
 #include "floor/FloatingMoney.h"
+#include "floor/OrderBubbleLayout.h"
 #include "floor/PeopleClass.h"
 #include "floor/PeopleNeedMenu.h"
 #include "floor/SceneGame.h"
@@ -21,8 +22,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kBubblePositions[SceneGame::kPlaceCount] = {{410, 550}, {727, 550}, {1044, 550}};
-constexpr Vec2 kBubbleOffset{-1, 0};
+static_assert(OrderBubbleLayout::kPlaceCount == SceneGame::kPlaceCount);
+constexpr float kBubbleScale = OrderBubbleLayout::kBubbleScale;
 constexpr int kBubbleZOrder = 2;
 constexpr int kBarZOrder = 3;
 constexpr Vec2 kCentre{0.5f, 0.5f};
@@ -51,7 +52,9 @@ bool PeopleNeedFood::init(SceneGame* game, int slot) {
 }
 
 Vec2 PeopleNeedFood::BubblePosition(int place) {
-    return kBubblePositions[std::clamp(place, 0, SceneGame::kPlaceCount - 1)];
+    const OrderBubbleLayout::Point point =
+        OrderBubbleLayout::kOrderPoints[std::clamp(place, 0, SceneGame::kPlaceCount - 1)];
+    return Vec2(point.x, point.y);
 }
 
 int PeopleNeedFood::BarStateFor(float wait, float patience) {
@@ -68,14 +71,16 @@ void PeopleNeedFood::CreateNeedFood(int place, int dishes) {
     BubbleNode = Node::create();
     BubbleNode->setPosition(BubblePosition(Place));
     addChild(BubbleNode);
-    NeedBg = GameControl::CreateSpriteWith(kBubblePicture, BubbleNode, kBubbleZOrder, kBubbleOffset, 1.0f,
+    const Vec2 offset(OrderBubbleLayout::kBubbleOffset.x, OrderBubbleLayout::kBubbleOffset.y);
+    NeedBg = GameControl::CreateSpriteWith(kBubblePicture, BubbleNode, kBubbleZOrder, offset, kBubbleScale,
                                            kCentre);
     McAudio::playEffect(McAudio::kNeedShow);
     PopInBubble();
 
     WaitTime = SceneGoodsInfoData.PeoplePatience;
-    ProBar = GameControl::CreateProgressTimer(kBarPictures[kBarGreen], GameControl::kProgressTimerBar,
-                                              kBarPosition, false);
+    ProBar = GameControl::CreateProgressTimer(
+        kBarPictures[kBarGreen], GameControl::kProgressTimerBar,
+        Vec2(OrderBubbleLayout::kBarPosition.x, OrderBubbleLayout::kBarPosition.y), false);
     ProBar->setBarChangeRate(Vec2(0, 1));
     ProBar->setPercentage(kFullPercent);
     NeedBg->addChild(ProBar, kBarZOrder);
@@ -90,11 +95,14 @@ void PeopleNeedFood::CreateNeedFood(int place, int dishes) {
         DelayTime::create(kCountdownDelay), CallFunc::create([this] { StartCountdown(); })));
 }
 
+// The pop-in's steps are fractions of the bubble's resting scale.
 void PeopleNeedFood::PopInBubble() {
-    NeedBg->setScale(0.3f, 0.6f);
-    NeedBg->runAction(
-        Sequence::create(ScaleTo::create(0.11666667f, 0.7f, 1.2f), ScaleTo::create(0.11666667f, 1.2f, 1.0f),
-                         ScaleTo::create(0.13333334f, 0.9f, 1.1f), ScaleTo::create(0.11666667f, 1.0f, 1.0f)));
+    auto step = [](float seconds, float x, float y) {
+        return ScaleTo::create(seconds, x * kBubbleScale, y * kBubbleScale);
+    };
+    NeedBg->setScale(0.3f * kBubbleScale, 0.6f * kBubbleScale);
+    NeedBg->runAction(Sequence::create(step(0.11666667f, 0.7f, 1.2f), step(0.11666667f, 1.2f, 1.0f),
+                                       step(0.13333334f, 0.9f, 1.1f), step(0.11666667f, 1.0f, 1.0f)));
 }
 
 void PeopleNeedFood::StartCountdown() {

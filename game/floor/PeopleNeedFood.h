@@ -21,7 +21,6 @@ public:
     static constexpr const char* kBarPictures[3] = {"SceneGame/FoodNeed/Pro_Green.png",
                                                     "SceneGame/FoodNeed/Pro_Yellow.png",
                                                     "SceneGame/FoodNeed/Pro_Red.png"};
-    static constexpr engine::Vec2 kBarPosition{129, 116};
     static constexpr float kLinesDelay = 0.23333333f;
     static constexpr float kCountdownDelay = 0.6f;
     static constexpr float kServeSettleDelay = 0.4f;

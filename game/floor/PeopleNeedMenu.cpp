@@ -3,6 +3,7 @@
 #include "data/GameRecords.h"
 #include "engine/action/Actions.h"
 #include "engine/runtime/Director.h"
+#include "floor/OrderBubbleLayout.h"
 #include "floor/SceneGame.h"
 #include "kitchen/GameFoodMenuMoveCom.h"
 #include "ui/GameControlSprites.h"
@@ -18,8 +19,6 @@ constexpr int kHouseScene = 0;
 constexpr float kTickScale = 0.9f;
 constexpr float kLineScale = 1.0f;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-// Line places inside the bubble by the number of open lines (row n - 1, first n entries).
-constexpr Vec2 kLinePositions[3][3] = {{{62, 116}}, {{62, 154}, {62, 78}}, {{62, 180}, {62, 116}, {62, 52}}};
 
 } // namespace
 
@@ -39,7 +38,8 @@ bool PeopleNeedMenu::init(SceneGame* game, int place) {
 Vec2 PeopleNeedMenu::LinePosition(int open, int index) {
     if (open < 1 || open > kLineCount || index < 0 || index >= open)
         return Vec2();
-    return kLinePositions[open - 1][index];
+    const OrderBubbleLayout::Point point = OrderBubbleLayout::kLinePositions[open - 1][index];
+    return Vec2(point.x, point.y);
 }
 
 void PeopleNeedMenu::CreateNeedFoodSprite(Sprite* bubble, int dishes) {

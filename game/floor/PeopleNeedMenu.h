@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "floor/OrderBubbleLayout.h"
 #include "ui/DataGame.h"
 #include "ui/PublicDataGame.h"
 
@@ -12,7 +13,7 @@ class SceneGame;
 
 class PeopleNeedMenu : public engine::Layer, public DataGame, public PublicDataGame {
 public:
-    static constexpr int kLineCount = 3;
+    static constexpr int kLineCount = OrderBubbleLayout::kLineCount;
     // The tag of order lines: pausing the scene skips them.
     static constexpr int kLineTag = 530;
     static constexpr int kLineZOrder = 4;

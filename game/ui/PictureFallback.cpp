@@ -16,3 +16,7 @@ PictureSource FindPictureOrFallback(const std::string& picture, bool fromFile) {
     }
     return {GameControl::kFallbackPicture, true};
 }
+
+void UseFallbackForDamagedPictures() {
+    engine::TextureCache::getInstance().setStandInPicture(GameControl::kFallbackPicture);
+}

@@ -12,3 +12,8 @@ struct PictureSource {
 };
 
 PictureSource FindPictureOrFallback(const std::string& picture, bool fromFile);
+
+// A picture known by its header is decoded later (a window's loader, a headless run's first
+// draw); when its data turns out damaged then, it is drawn as "bai.png" over the size its header
+// gave, since the screen is laid out by then. Called at the launch.
+void UseFallbackForDamagedPictures();

@@ -6,6 +6,7 @@
 #include "HeadlessRun.h"
 
 #include "app/GameApplication.h"
+#include "engine/backend/sdl/SdlMemory.h"
 #include "engine/backend/sdl/SdlMixerAudioEngine.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/AudioEngine.h"
@@ -128,6 +129,7 @@ int runWindowedGame(const DriverOptions& options) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBuffersInTheirOwnMappings();
+    engine::useLargeBlockPoolForSdl();
     CommandLineResult parsed = parseCommandLine(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "selvarine: %s\n%s", parsed.error.c_str(), commandLineHelp().c_str());

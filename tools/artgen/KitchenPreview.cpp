@@ -1,5 +1,6 @@
 #include "tools/artgen/KitchenPreview.h"
 
+#include "floor/OrderBubbleLayout.h"
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/RecipeBook.h"
 #include "tools/sheetpack/ScrambledPng.h"
@@ -169,13 +170,18 @@ void compose(Composer& f, int level) {
     } else if (level == 1) {
         f.place(house + "Clear_Table_1_2.png", 945, 390);
     }
-    // An order bubble with two dishes, the status bar and the clock.
-    Point bubble = f.place("SceneGame/FoodNeed/Need_Bg.png", 409, 550);
-    f.child(bubble, "SceneGame/FoodNeed/Pro_Green.png", 129, 116);
-    Point dish = f.child(bubble, piles + "Goods_Rice/RiceFoods_Wan.png", 62, 154, 0.75);
-    f.child(dish, piles + "Goods_Rice/RiceFoods_Mi_Lv_0.png", 57.5 * 0.75, 50.5 * 0.75, 0.75);
-    f.child(dish, piles + "Goods_Rice/RiceFoods_BoLuo.png", 57.5 * 0.75, 50.5 * 0.75, 0.75);
-    f.child(bubble, piles + "Goods_Dessert/V_Foods_1_lv_0.png", 62, 78, 0.95);
+    // An order bubble with two dishes at the left place, the status bar and the clock.
+    namespace O = OrderBubbleLayout;
+    const double s = O::kBubbleScale;
+    Point bubble = f.place("SceneGame/FoodNeed/Need_Bg.png", O::kOrderPoints[0].x + O::kBubbleOffset.x,
+                           O::kOrderPoints[0].y + O::kBubbleOffset.y, s);
+    f.child(bubble, "SceneGame/FoodNeed/Pro_Green.png", O::kBarPosition.x * s, O::kBarPosition.y * s, s);
+    const O::Point first = O::kLinePositions[1][0], second = O::kLinePositions[1][1];
+    const double rice = 0.75 * s;
+    Point dish = f.child(bubble, piles + "Goods_Rice/RiceFoods_Wan.png", first.x * s, first.y * s, rice);
+    f.child(dish, piles + "Goods_Rice/RiceFoods_Mi_Lv_0.png", 57.5 * rice, 50.5 * rice, rice);
+    f.child(dish, piles + "Goods_Rice/RiceFoods_BoLuo.png", 57.5 * rice, 50.5 * rice, rice);
+    f.child(bubble, piles + "Goods_Dessert/V_Foods_1_lv_0.png", second.x * s, second.y * s, 0.95 * s);
     Point bar = f.place("SceneGame/Status_Bar/Status_Bar.png", 1065, 678);
     f.child(bar, "SceneGame/Status_Bar/Status_Logo.png", 28, 42, 0.75);
     f.child(bar, "SceneGame/Status_Bar/Status_Bar_Pro.png", 108.5, 13.5);

@@ -216,6 +216,7 @@ bool BalanceRun::readResults(DayRecord& record) {
     const DayCounts& counts = tally_.counts();
     record.served = counts.served;
     record.lost = counts.lost;
+    record.turnedAway = counts.turnedAway;
     record.dishes = counts.dishes;
     record.dayStarts = dayStarts_;
     return checkMoney(record.day, "on the results");

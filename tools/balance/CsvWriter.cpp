@@ -8,7 +8,7 @@ std::string CsvWriter::row(const DayRecord& r) {
     std::string line;
     for (long value : {long(r.day), long(r.story), long(r.moneyBefore), long(r.storyMoney), long(r.income),
                        long(r.trashLoss), long(r.leaveLoss), long(r.moneyAfterDay), long(r.spent),
-                       long(r.moneyAfter), long(r.served), long(r.lost)})
+                       long(r.moneyAfter), long(r.served), long(r.lost), long(r.turnedAway)})
         line += std::to_string(value) + ',';
     for (int dishes : r.dishes)
         line += std::to_string(dishes) + ',';

@@ -20,8 +20,9 @@ struct DayRecord {
     int moneyAfter = 0;    // when the next day begins
     int served = 0;
     int lost = 0;
+    int turnedAway = 0;                                  // arrived before the clock ran out, never came in
     std::array<int, DishCatalogue::kKindCount> dishes{}; // served, by order kind
-    int restaurantLevel = 0;                                        // after the evening's buying
+    int restaurantLevel = 0;                             // after the evening's buying
     int levelsBought = 0;
     std::string bought;     // codes separated by spaces ("F0 D3 R")
     double gameSeconds = 0; // from the day's start tap to the next day's start tap

@@ -16,6 +16,20 @@ void DayTally::observe(const SceneGame& day) {
         if (order && order->NeedMenu)
             readLines(bubble, *order->NeedMenu);
     }
+    watchDoor(day);
+}
+
+// The frame that ends the day may also place a customer, or count an arrival tick that came at
+// the close itself; the smaller of the counts before and after that frame is neither.
+void DayTally::watchDoor(const SceneGame& day) {
+    if (closed_)
+        return;
+    if (!day.DayEnd) {
+        waitingWhileOpen_ = day.PeopleWaitNum;
+        return;
+    }
+    closed_ = true;
+    counts_.turnedAway = std::max(0, std::min(waitingWhileOpen_, day.PeopleWaitNum));
 }
 
 // A line that held a dish and holds none now was served.

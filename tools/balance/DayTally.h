@@ -1,7 +1,7 @@
 // DayTally: counts, while a working day runs, what the counter shows happen: each dish served
 // (by its order kind, when a line of a bubble is ticked off) and each customer who leaves,
-// served (every line ticked) or not. It looks at the three order bubbles once a frame and
-// writes nothing.
+// served (every line ticked) or not, and those still waiting at the door when the clock runs
+// out. It looks at the three order bubbles and the door once a frame and writes nothing.
 #pragma once
 
 #include "floor/PeopleNeedMenu.h"
@@ -13,6 +13,9 @@
 struct DayCounts {
     int served = 0; // customers who left with their whole order
     int lost = 0;   // customers who left with dishes still open
+    // Customers who arrived while the day was open but still waited at the door, for a free
+    // place, when the clock ran out: they never come in.
+    int turnedAway = 0;
     std::array<int, DishCatalogue::kKindCount> dishes{}; // dishes served by order kind
 };
 
@@ -30,7 +33,10 @@ private:
     };
     void orderLeft(const Bubble& bubble);
     void readLines(Bubble& bubble, const PeopleNeedMenu& menu);
+    void watchDoor(const SceneGame& day);
 
     std::array<Bubble, SceneGame::kSlotCount> bubbles_{};
     DayCounts counts_;
+    int waitingWhileOpen_ = 0; // at the door on the last frame before the clock ran out
+    bool closed_ = false;
 };

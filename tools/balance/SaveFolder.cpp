@@ -9,13 +9,24 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kTemporaryPattern = "selvarine-balance-XXXXXX";
+constexpr const char* kMemoryFolder = "/dev/shm";
+} // namespace
+
+fs::path SaveFolder::temporaryParent() {
+    std::error_code error;
+    const char* chosen = std::getenv("TMPDIR");
+    if ((!chosen || !*chosen) && fs::is_directory(kMemoryFolder, error))
+        return kMemoryFolder;
+    fs::path parent = fs::temp_directory_path(error);
+    return error ? fs::path() : parent;
 }
 
 SaveFolder::SaveFolder(const std::string& named) {
     std::error_code error;
     if (named.empty()) {
-        std::string pattern = (fs::temp_directory_path(error) / kTemporaryPattern).string();
-        if (!error && mkdtemp(pattern.data())) {
+        const fs::path parent = temporaryParent();
+        std::string pattern = (parent / kTemporaryPattern).string();
+        if (!parent.empty() && mkdtemp(pattern.data())) {
             path_ = pattern;
             temporary_ = true;
         } else {

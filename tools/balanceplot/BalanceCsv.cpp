@@ -88,14 +88,15 @@ DayRow readRow(const RowReader& r) {
     d.moneyAfter = r.integer(9);
     d.served = r.small(10);
     d.lost = r.small(11);
+    d.turnedAway = r.small(12);
     for (size_t kind = 0; kind < 5; ++kind)
-        d.dishes[kind] = r.small(12 + kind);
-    d.restaurantLevel = r.small(17);
-    d.levelsBought = r.small(18);
-    d.bought = r.text(19);
-    d.gameSeconds = r.real(20);
-    d.wallSeconds = r.real(21);
-    d.rssKb = r.integer(22);
+        d.dishes[kind] = r.small(13 + kind);
+    d.restaurantLevel = r.small(18);
+    d.levelsBought = r.small(19);
+    d.bought = r.text(20);
+    d.gameSeconds = r.real(21);
+    d.wallSeconds = r.real(22);
+    d.rssKb = r.integer(23);
     return d;
 }
 

@@ -19,6 +19,7 @@ struct DayRow {
     long long moneyBefore = 0, storyMoney = 0, income = 0, trashLoss = 0, leaveLoss = 0;
     long long moneyAfterDay = 0, spent = 0, moneyAfter = 0;
     int served = 0, lost = 0;
+    int turnedAway = 0; // arrived before the close, still at the door when it came
     int dishes[5] = {}; // rice, gruel, bamboo, drinks, dessert
     int restaurantLevel = 0, levelsBought = 0;
     std::string bought; // codes separated by spaces, e.g. "F0 K1 R"

@@ -93,12 +93,14 @@ void drawMoneyPlot(const std::vector<RunGroup>& groups, const std::string& note,
     const auto money = [](const DayRow& d) { return d.moneyAfter; };
     // The saving after the last upgrade runs to a hundred times the usual amounts: the hundred
     // days in powers of ten keep both in view.
-    const auto decades = [](const DayRow& d) { return std::log10(std::max<double>(double(d.moneyAfter), 1)); };
-    Chart whole = chartOf(groups, titled("Money when the next day begins", note), "money ($, 0 shown as 1)",
-                          decades);
+    const auto decades = [](const DayRow& d) {
+        return std::log10(std::max<double>(double(d.moneyAfter), 1));
+    };
+    Chart whole =
+        chartOf(groups, titled("Money when the next day begins", note), "money ($, 0 shown as 1)", decades);
     whole.setLogY();
-    Chart month = chartOf(groups, titled("The same, the first month", note), "money ($)", money,
-                          {1, kFirstMonth});
+    Chart month =
+        chartOf(groups, titled("The same, the first month", note), "money ($)", money, {1, kFirstMonth});
     month.hideLegend(true);
     whole.draw(figure.cr(), part(figure, 0, 0, 1, 2));
     month.draw(figure.cr(), part(figure, 0, 1, 1, 2));
@@ -111,8 +113,9 @@ void drawIncomePlot(const std::vector<RunGroup>& groups, const std::string& note
 }
 
 void drawLevelPlot(const std::vector<RunGroup>& groups, const std::string& note, Figure& figure) {
-    Chart chart = chartOf(groups, titled("Restaurant level after each evening", note), "restaurant level",
-                          [](const DayRow& d) { return d.restaurantLevel; }, {}, kLevelOffsetPerGroup);
+    Chart chart = chartOf(
+        groups, titled("Restaurant level after each evening", note), "restaurant level",
+        [](const DayRow& d) { return d.restaurantLevel; }, {}, kLevelOffsetPerGroup);
     chart.setYTicks({0, 2, 1}, -0.15, 2.35);
     chart.draw(figure.cr(), figure.whole());
 }
@@ -120,8 +123,9 @@ void drawLevelPlot(const std::vector<RunGroup>& groups, const std::string& note,
 void drawServedLostPlot(const std::vector<RunGroup>& groups, const std::string& note, Figure& figure) {
     Chart served = chartOf(groups, titled("Customers served each day", note), "served",
                            [](const DayRow& d) { return d.served; });
-    Chart lost = chartOf(groups, titled("Customers lost each day", note), "lost",
-                         [](const DayRow& d) { return d.lost; }, {}, kCountOffsetPerGroup);
+    Chart lost = chartOf(
+        groups, titled("Customers lost each day", note), "lost", [](const DayRow& d) { return d.lost; }, {},
+        kCountOffsetPerGroup);
     served.setWholeY();
     lost.setWholeY();
     lost.hideLegend(true);
@@ -131,13 +135,15 @@ void drawServedLostPlot(const std::vector<RunGroup>& groups, const std::string& 
 
 void drawFirstWeekPlot(const std::vector<RunGroup>& groups, const std::string& note, Figure& figure) {
     const DayRange week{1, kFirstWeek};
-    Chart came = chartOf(groups, titled("Customers who came, first week", note), "customers", customers, week);
-    Chart served = chartOf(groups, "Served, first week", "served", [](const DayRow& d) { return d.served; },
-                           week);
-    Chart lost = chartOf(groups, "Lost, first week", "lost", [](const DayRow& d) { return d.lost; }, week,
-                         kCountOffsetPerGroup);
-    Chart income = chartOf(groups, "Income, first week", "income ($)", [](const DayRow& d) { return d.income; },
-                           week);
+    // Half a figure wide: the note fits beside a short title only.
+    Chart came = chartOf(groups, titled("Came in", note), "customers", customers, week);
+    Chart served = chartOf(
+        groups, "Served, first week", "served", [](const DayRow& d) { return d.served; }, week);
+    Chart lost = chartOf(
+        groups, "Lost, first week", "lost", [](const DayRow& d) { return d.lost; }, week,
+        kCountOffsetPerGroup);
+    Chart income = chartOf(
+        groups, "Income, first week", "income ($)", [](const DayRow& d) { return d.income; }, week);
     for (Chart* counts : {&came, &served, &lost})
         counts->setWholeY();
     came.hideLegend();

@@ -90,6 +90,7 @@ void printFirstWeekTable(const std::vector<balance_plot::RunGroup>& groups) {
         {"came", [](const balance_plot::DayRow& d) { return (long long)(d.served + d.lost); }},
         {"served", [](const balance_plot::DayRow& d) { return (long long)d.served; }},
         {"lost", [](const balance_plot::DayRow& d) { return (long long)d.lost; }},
+        {"turned away", [](const balance_plot::DayRow& d) { return (long long)d.turnedAway; }},
         {"income", [](const balance_plot::DayRow& d) { return d.income; }}};
     for (const balance_plot::RunGroup& group : groups) {
         for (const auto& [name, value] : values) {
@@ -100,7 +101,9 @@ void printFirstWeekTable(const std::vector<balance_plot::RunGroup>& groups) {
                     for (const balance_plot::DayRow& d : run.days)
                         if (d.day == day)
                             of.push_back(double(value(d)));
-                std::printf(" %s |", of.empty() ? "" : balance_plot::formatNumber(balance_plot::quantile(of, 0.5)).c_str());
+                std::printf(" %s |",
+                            of.empty() ? ""
+                                       : balance_plot::formatNumber(balance_plot::quantile(of, 0.5)).c_str());
             }
             std::printf("\n");
         }

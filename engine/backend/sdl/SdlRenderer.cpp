@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -129,6 +130,14 @@ void SdlRenderer::textureDestroyed(const Texture* texture) {
     }
 }
 
+bool SdlRenderer::uploadAhead(const Texture& texture) {
+    auto it = uploads_.find(&texture);
+    if (it != uploads_.end() && it->second.version == texture.version())
+        return false;
+    uploaded(&texture);
+    return true;
+}
+
 SDL_Texture* SdlRenderer::uploaded(const Texture* texture) {
     return upload(uploads_, texture, false);
 }
@@ -140,8 +149,8 @@ SDL_Texture* SdlRenderer::uploadedLight(const Texture* texture) {
 namespace {
 // A light map: each texel's colour weighted by its alpha, and no alpha of its own, so that the
 // multiply mode (dst * src + dst * (1 - src alpha)) gives dst * (1 + src * src alpha).
-std::vector<uint8_t> lightMap(const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> light(pixels.size());
+PixelBytes lightMap(const PixelBytes& pixels) {
+    PixelBytes light(pixels.size());
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         for (size_t c = 0; c < 3; ++c)
@@ -157,11 +166,17 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     auto it = uploads.find(texture);
     if (it != uploads.end() && it->second.version == texture->version())
         return it->second.texture;
+    if (it != uploads.end() && !light && updateInPlace(it->second, *texture))
+        return it->second.texture;
     if (it != uploads.end()) {
         SDL_DestroyTexture(it->second.texture);
         uploads.erase(it);
     }
-    const std::vector<uint8_t>& pixels = texture->pixels();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const PixelBytes& pixels = texture->pixels();
+    const Clock::time_point havePixels = Clock::now();
+    uploadTotals_.pixelsMs += std::chrono::duration<double, std::milli>(havePixels - start).count();
     if (pixels.empty())
         return nullptr; // its file could not be read again (logged)
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -178,7 +193,29 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     texture->releasePixels();
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     uploads[texture] = Upload{sdl, texture->version()};
+    ++uploadTotals_.count;
+    uploadTotals_.bytes += uint64_t(texture->width()) * uint64_t(texture->height()) * 4;
+    uploadTotals_.sdlMs += std::chrono::duration<double, std::milli>(Clock::now() - havePixels).count();
     return sdl;
+}
+
+// A glyph atlas grows by a few small blocks at a time: copying just those into the uploaded
+// copy costs a few kilobytes, where a new upload costs the whole page (megabytes of fresh memory).
+bool SdlRenderer::updateInPlace(Upload& upload, const Texture& texture) {
+    const std::optional<std::vector<Texture::Region>> changed = texture.changedSince(upload.version);
+    if (!changed || !texture.holdsPixels())
+        return false;
+    const PixelBytes& pixels = texture.pixels();
+    const int pitch = texture.width() * 4;
+    for (const Texture::Region& region : *changed) {
+        const SDL_Rect rect{region.x, region.y, region.w, region.h};
+        if (SDL_UpdateTexture(upload.texture, &rect, &pixels[size_t(region.y) * pitch + size_t(region.x) * 4],
+                              pitch) != 0)
+            return false;
+    }
+    upload.version = texture.version();
+    texture.releasePixels();
+    return true;
 }
 
 void SdlRenderer::setSmoothScaling(bool smooth) {

@@ -41,6 +41,7 @@ public:
     // Clears, draws every command and, for a window, presents.
     void render(const DrawList& list, Color4B clearColor) override;
     void contextRestored() override;
+    bool uploadAhead(const Texture& texture) override;
     void textureDestroyed(const Texture* texture) override;
 
     // The pixels of the last frame drawn (rows from the top). A window's frame is gone once
@@ -63,6 +64,16 @@ public:
     std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
+    // What the uploads of pictures have cost the drawing thread so far (for figures): how many,
+    // their bytes, the time spent getting their pixels (a decode waited for, or done at the first
+    // draw) and the time spent making SDL's textures of them.
+    struct UploadTotals {
+        uint64_t count = 0;
+        uint64_t bytes = 0;
+        double pixelsMs = 0;
+        double sdlMs = 0;
+    };
+    const UploadTotals& uploadTotals() const { return uploadTotals_; }
 
 private:
     struct Upload {
@@ -76,6 +87,9 @@ private:
     SDL_Texture* uploadedLight(const Texture* texture);
     SDL_Texture* upload(std::unordered_map<const Texture*, Upload>& uploads, const Texture* texture,
                         bool light);
+    // Brings an upload up to date with the blocks changed since it was made; false when the
+    // texture cannot tell them (then it is uploaded whole again).
+    bool updateInPlace(Upload& upload, const Texture& texture);
     void premultiplyVertexColours(const DrawCommand& command, const std::vector<int>& indices);
     void dropUploads();
     void applyBlend(SDL_Texture* texture, BlendFunc func);
@@ -102,6 +116,7 @@ private:
     bool smooth_ = true;
     bool software_ = false;
     std::optional<Image> keptFrame_;
+    UploadTotals uploadTotals_;
 };
 
 } // namespace engine

@@ -46,6 +46,37 @@ TEST_F(FileUtilsTest, FindsTheFirstMatchAlongTheSearchPaths) {
     EXPECT_EQ(files.getStringFromFile("a/both.txt"), "second");
 }
 
+// Where a name was found is remembered (the package's files stay put while the game runs); a
+// name not found is looked for again, and new search paths are searched anew.
+TEST_F(FileUtilsTest, ANameNotFoundIsLookedForAgainAndANewSearchPathIsSearchedAnew) {
+    FileUtils& files = FileUtils::getInstance();
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), "");
+    const std::string late = second_.write("late.txt", "late");
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), late);
+    first_.write("late.txt", "earlier path");
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), late) << "a name found stays where it was found";
+    files.setSearchPaths({first_.path().string(), second_.path().string()});
+    EXPECT_EQ(files.getStringFromFile("late.txt"), "earlier path");
+    TempDir third;
+    const std::string front = third.write("late.txt", "front");
+    files.addSearchPath(third.path().string(), true);
+    EXPECT_EQ(files.fullPathForFilename("late.txt"), front);
+}
+
+// A whole-file read gets every byte, whatever the size, and an empty file reads as no bytes.
+TEST_F(FileUtilsTest, AWholeFileReadGetsEveryByte) {
+    for (size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(70000)}) {
+        std::string text(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            text[i] = static_cast<char>('a' + i % 26);
+        const std::string path = first_.write("sized.bin", text);
+        const auto bytes = FileUtils::readWholeFile(path);
+        ASSERT_TRUE(bytes) << size;
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), text) << size;
+    }
+    EXPECT_FALSE(FileUtils::readWholeFile(first_.file("none.bin")));
+}
+
 // Only a name whose last four characters are exactly ".qdn" is unscrambled.
 TEST_F(FileUtilsTest, UnscramblesOnlyNamesEndingInLowerCaseQdn) {
     const std::string plain = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0') + "IEND";

@@ -84,6 +84,54 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->pixels, original.pixels);
 }
 
+// A large picture is decoded into a block of the pool, and its block goes back to the pool with
+// it, for the next picture.
+TEST(Image, ALargePicturesPixelsLiveInAPooledBlock) {
+    if (!kLargeBlocksPooled)
+        GTEST_SKIP() << "large blocks stay on the heap under AddressSanitizer";
+    const std::vector<uint8_t> png = checker(300, 200).encodePng();
+    LargeBlockPool& pool = LargeBlockPool::shared();
+    const size_t reusedBefore = pool.counts().reused + pool.counts().mapped;
+    auto decoded = Image::decode(png.data(), png.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(pool.owns(decoded->pixels.data()));
+    EXPECT_GT(pool.counts().reused + pool.counts().mapped, reusedBefore);
+    const void* block = decoded->pixels.data();
+    decoded.reset();
+    EXPECT_FALSE(pool.owns(block)) << "given back";
+    EXPECT_FALSE(pool.owns(checker(4, 4).pixels.data())) << "small pictures stay on the heap";
+}
+
+// Stretched, every pixel comes from the nearest one: a 2 x 2 picture doubled shows each of its
+// pixels as a 2 x 2 block; shrunk to 1 x 1 it keeps its top-left pixel.
+TEST(Image, StretchedTakesEachPixelFromTheNearest) {
+    Image small = checker(2, 2);
+    small.opaque = true;
+    struct Case {
+        int width, height;
+        std::vector<int> from; // for each pixel out, rows from the top, the pixel of `small`
+    } cases[] = {
+        {4, 2, {0, 0, 1, 1, 2, 2, 3, 3}},
+        {4, 4, {0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3}},
+        {1, 1, {0}},
+        {3, 1, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const Image out = small.stretched(c.width, c.height);
+        ASSERT_EQ(out.width, c.width);
+        ASSERT_EQ(out.height, c.height);
+        EXPECT_TRUE(out.opaque);
+        PixelBytes expected;
+        for (int from : c.from)
+            expected.insert(expected.end(), small.pixels.begin() + from * 4,
+                            small.pixels.begin() + from * 4 + 4);
+        EXPECT_EQ(out.pixels, expected);
+    }
+    EXPECT_TRUE(Image().stretched(3, 3).empty());
+    EXPECT_TRUE(small.stretched(0, 3).empty());
+}
+
 // The game ships only PNG pictures: every other format is refused by its first bytes, before
 // a decoder reads any of it (JPEG decoding had faults of its own on damaged files).
 TEST(Image, EveryFormatButPngIsRefusedBeforeDecoding) {

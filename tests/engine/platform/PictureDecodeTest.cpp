@@ -1,4 +1,5 @@
 #include "engine/platform/PictureDecode.h"
+#include "engine/base/Log.h"
 #include "support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,31 @@ TEST(PictureDecode, ATakeWhileTheLoaderDecodesWaitsForItsResult) {
     }
 }
 
-TEST(PictureDecode, BytesThatDoNotDecodeGiveNothing) {
+// Damaged data gives the stand-in over the header's size when there is one, else nothing.
+TEST(PictureDecode, BytesThatDoNotDecodeGiveTheStandInOrNothing) {
     std::vector<uint8_t> cut = pictureFile();
     cut.resize(cut.size() / 2);
-    PictureDecode decoding("cut.png", cut);
-    EXPECT_FALSE(decoding.take());
+    Image standIn = testing_support::solidImage(2, 2, {255, 255, 255, 255});
+    standIn.pixels[4 * 3] = 9; // the bottom-right pixel's red
+    standIn.opaque = true;
+    auto shared = std::make_shared<const Image>(standIn);
+    for (bool withStandIn : {false, true}) {
+        SCOPED_TRACE(withStandIn);
+        LogCapture log;
+        PictureDecode decoding("cut.png", cut, {5, 3}, withStandIn ? shared : nullptr);
+        std::optional<Image> image = decoding.take();
+        EXPECT_TRUE(log.contains("Picture data damaged"));
+        EXPECT_TRUE(log.contains("cut.png"));
+        if (!withStandIn) {
+            EXPECT_FALSE(image);
+            continue;
+        }
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 5);
+        EXPECT_EQ(image->height, 3);
+        EXPECT_TRUE(image->opaque);
+        EXPECT_EQ(image->pixels, standIn.stretched(5, 3).pixels);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Scramble.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -222,7 +223,7 @@ TEST_F(TextureCacheTest, ADrawnPictureLetsItsPixelsGoAndReadsThemAgainWhenAskedF
     Texture* picture = cache_.addImage("sheet.qdn");
     RefPtr<Texture> madeInMemory(Texture::create(solidImage(4, 2, {1, 2, 3, 255})));
     ASSERT_TRUE(picture && madeInMemory);
-    const std::vector<uint8_t> decoded = picture->pixels();
+    const PixelBytes decoded = picture->pixels();
     for (Texture* texture : {picture, madeInMemory.get()}) {
         const testing_support::Rgba colour{texture->pixels()[0], texture->pixels()[1], texture->pixels()[2],
                                            255};
@@ -478,7 +479,9 @@ TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWi
               (std::vector<std::pair<std::string, bool>>{{"plain.png", false}, {"sheet.qdn", false}}));
 }
 
-TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsNothing) {
+// Damaged data under a sound header is found only when decoded: then the stand-in picture is
+// drawn over the header's size, or nothing when there is none (logged either way).
+TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDrawsItsStandIn) {
     std::ofstream(dir_ / "text.png") << "not a picture at all";
     std::vector<uint8_t> png = solidImage(8, 8, {1, 2, 3, 255}).encodePng();
     const size_t data =
@@ -488,15 +491,27 @@ TEST_F(TextureCacheTest, InAWindowWhatIsNoPictureIsRefusedAtOnceAndABrokenBodyDr
         png[i] ^= 0xA5; // the chunks whole, their compressed pixels garbled
     std::ofstream(dir_ / "garbled.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), png.size());
+    const Image standIn = solidImage(2, 2, {255, 255, 255, 255});
+    write("stand-in.png", standIn);
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
-    LogCapture log;
-    EXPECT_EQ(cache_.addImage("text.png"), nullptr);
-    EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
-    Texture* garbled = cache_.addImage("garbled.png");
-    ASSERT_NE(garbled, nullptr);
-    EXPECT_EQ(garbled->width(), 8);
-    EXPECT_TRUE(garbled->pixels().empty());
-    EXPECT_TRUE(log.contains("Texture pixels not decoded"));
+    for (bool withStandIn : {false, true}) {
+        SCOPED_TRACE(withStandIn);
+        cache_.removeAllTextures();
+        cache_.setStandInPicture(withStandIn ? "stand-in.png" : "");
+        LogCapture log;
+        EXPECT_EQ(cache_.addImage("text.png"), nullptr);
+        EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
+        Texture* garbled = cache_.addImage("garbled.png");
+        ASSERT_NE(garbled, nullptr);
+        EXPECT_EQ(garbled->width(), 8);
+        if (withStandIn) {
+            EXPECT_EQ(garbled->pixels(), solidImage(8, 8, {255, 255, 255, 255}).pixels);
+        } else {
+            EXPECT_TRUE(garbled->pixels().empty());
+            EXPECT_TRUE(log.contains("Texture pixels not decoded"));
+        }
+        EXPECT_TRUE(log.contains("Picture data damaged"));
+    }
 }
 
 TEST_F(TextureCacheTest, KeptPicturesStayWithinTheirBudgetTheLongestUnusedGoingFirst) {
@@ -539,6 +554,73 @@ TEST_F(TextureCacheTest, TheSceneChangeRuleKeepsEarlierScenesPicturesWithinTheBu
         EXPECT_EQ(shared.getTextureForKey("scene.png") != nullptr, budget > 0);
     }
     shared.setKeptPictureBudget(0);
+    shared.removeAllTextures();
+}
+
+// Stands for a renderer that uploads: it takes a picture's pixels and lets them go, as an
+// upload does, and notes what it was handed.
+class UploadingRenderer : public Renderer {
+public:
+    void setViewport(Size, Vec2, float, float) override {}
+    void render(const DrawList&, Color4B) override {}
+    bool uploadAhead(const Texture& texture) override {
+        handed.push_back(texture.path());
+        uploadedPixels.push_back(texture.pixels());
+        texture.releasePixels();
+        return true;
+    }
+    std::vector<std::string> handed;
+    std::vector<PixelBytes> uploadedPixels;
+};
+
+// In a window, pictures whose pixels are at hand (decoded by the loader for a scene being built,
+// or a sheet loaded in the background) go to the renderer before anything draws them, each once;
+// headless runs (deterministic completions) hand nothing.
+TEST_F(TextureCacheTest, InAWindowPicturesAtHandAreHandedToTheRendererBeforeTheyAreDrawn) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    const bool decodeOnDemand = shared.decodeOnDemand();
+    const Image scenePicture = solidImage(3, 3, {7, 8, 9, 255}), sheet = solidImage(5, 2, {1, 2, 3, 4});
+    write("scene.png", scenePicture);
+    write("sheet.png", sheet);
+    UploadingRenderer renderer;
+    Director::getInstance()->setRenderer(&renderer);
+    for (auto mode :
+         {TextureCache::CompletionMode::Deterministic, TextureCache::CompletionMode::Asynchronous}) {
+        const bool window = mode == TextureCache::CompletionMode::Asynchronous;
+        SCOPED_TRACE(window ? "window" : "headless");
+        renderer.handed.clear();
+        renderer.uploadedPixels.clear();
+        shared.removeAllTextures();
+        shared.setCompletionMode(mode);
+        shared.setDecodeOnDemand(!window); // as the window and the headless runs set it
+        RefPtr<Texture> scene(shared.addImage("scene.png"));
+        RefPtr<Texture> loaded;
+        shared.addImageAsync("sheet.png", [&](Texture* texture) { loaded = texture; });
+        for (int frame = 0; frame < 2000 && (!loaded || (window && renderer.handed.size() < 2)); ++frame) {
+            harness.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int frame = 0; frame < 5; ++frame)
+            harness.step();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(loaded, nullptr);
+        if (!window) {
+            EXPECT_TRUE(renderer.handed.empty());
+            continue;
+        }
+        std::vector<std::string> handed = renderer.handed;
+        std::sort(handed.begin(), handed.end());
+        EXPECT_EQ(handed,
+                  (std::vector<std::string>{(dir_ / "scene.png").string(), (dir_ / "sheet.png").string()}));
+        const bool sceneFirst = renderer.handed[0] == scene->path();
+        EXPECT_EQ(renderer.uploadedPixels[sceneFirst ? 0 : 1], scenePicture.pixels);
+        EXPECT_EQ(renderer.uploadedPixels[sceneFirst ? 1 : 0], sheet.pixels);
+    }
+    Director::getInstance()->setRenderer(nullptr);
+    shared.setCompletionMode(TextureCache::CompletionMode::Deterministic);
+    shared.setDecodeOnDemand(decodeOnDemand);
     shared.removeAllTextures();
 }
 

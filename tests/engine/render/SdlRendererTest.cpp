@@ -167,6 +167,42 @@ TEST_F(SdlRendererTest, ReuploadsChangedTexturesAndForgetsDeadOnes) {
     EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
 }
 
+// A glyph atlas grows a few texels at a time: the upload takes just the changed blocks, and a
+// replaced picture, or one changed more often than it remembers, is uploaded whole again.
+TEST_F(SdlRendererTest, ChangedBlocksAreCopiedIntoTheUploadInPlace) {
+    auto renderer = SdlRenderer::createSoftware(8, 8);
+    renderer->setViewport(Size(8, 8), Vec2(), 1, 1);
+    Texture* texture = Texture::create(testing_support::solidImage(8, 8, {255, 0, 0, 255}));
+    DrawList list;
+    quad(list, texture, BlendFunc::OPAQUE, Rect(0, 0, 8, 8), Color4B(255, 255, 255, 255));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    const PixelBytes blue = testing_support::solidImage(3, 2, {0, 0, 255, 255}).pixels;
+    texture->updateRegion(2, 1, 3, 2, blue.data());
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    auto frame = renderer->readPixels();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inBlock = x >= 2 && x < 5 && y >= 1 && y < 3;
+            EXPECT_EQ(at(*frame, x, y), inBlock ? (Pixel{0, 0, 255, 255}) : (Pixel{255, 0, 0, 255}))
+                << x << "," << y;
+        }
+    EXPECT_EQ(renderer->uploadTotals().count, 1u);
+
+    texture->setImage(testing_support::solidImage(8, 8, {0, 255, 0, 255}));
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    EXPECT_EQ(at(*renderer->readPixels(), 3, 2), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(renderer->uploadTotals().count, 2u);
+
+    const std::vector<uint8_t> white(4, 255);
+    for (size_t i = 0; i <= Texture::kRememberedChanges; ++i)
+        texture->updateRegion(int(i % 8), 7, 1, 1, white.data());
+    renderer->render(list, Color4B(0, 0, 0, 255));
+    frame = renderer->readPixels();
+    EXPECT_EQ(at(*frame, 5, 7), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(at(*frame, 5, 6), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(renderer->uploadTotals().count, 3u);
+}
+
 // Solid upright rectangles take a faster way than triangles on the software renderer; they
 // must look the same: exact edges, their colour over the background, opaque or translucent,
 // and shapes that are not upright rectangles of one colour still drawn as triangles.

@@ -5,6 +5,7 @@
 #include "app/SceneLoadingData.h"
 #include "data/SaveKeys.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Font.h"
 #include "engine/scene/Label.h"
@@ -111,6 +112,15 @@ TEST_F(MissingResources, WithoutTheFallbacksTheGameRefusesToStartAndSaysWhatIsMi
             expectMissing("Font not found: GameFonts/Fonts_Sea.ttf");
         quit();
     }
+}
+
+// What the start sets up for pictures found damaged only when drawn: the same fallback as for
+// missing ones (drawn as such in GameControlSpritesTest).
+TEST_F(MissingResources, TheStartDrawsPicturesFoundDamagedLaterAsTheFallback) {
+    launch();
+    EXPECT_EQ(engine::TextureCache::getInstance().standInPicture(), "bai.png");
+    quit();
+    EXPECT_EQ(engine::TextureCache::getInstance().standInPicture(), "") << "a new process has none";
 }
 
 // A missing language font falls back to the common one: the whole way in still shows its texts.

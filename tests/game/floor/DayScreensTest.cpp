@@ -74,8 +74,7 @@ TEST_F(DayScreens, TheDayTitleShowsTwoSecondsOverADim) {
     }
 }
 
-// The bubble places are fixed in floor coordinates; on a 1280-wide screen the right bubble's
-// top reaches 30 units under the status bar, so only the bubbles' own layout is held here.
+// The bubbles' own layout; that nothing is drawn over them is OrdersUncovered's.
 TEST_F(DayScreens, ThreeBubblesOfOneTwoAndThreeDishesEachHoldTheirDishes) {
     DayStart start;
     start.baseDay = false; // the shipped decorations: a longer day, more patience

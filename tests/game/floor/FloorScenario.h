@@ -31,6 +31,7 @@ protected:
     struct DayStart {
         int day = kOrdinaryDay;
         unsigned seed = 1;
+        engine::Size frameSize = kDefaultFrameSize;
         // Every decoration's effect value 0: a 20 s day, 4 s between arrivals, patience 16.
         bool baseDay = true;
         // Every level 9: every order has three dishes.
@@ -49,7 +50,7 @@ protected:
             if (start.editSave)
                 start.editSave(store);
         });
-        launch();
+        launch(start.frameSize);
         if (!advanceUntilLayer<SceneLoadingData>(10))
             return false;
         if (start.baseDay)

@@ -63,7 +63,12 @@ TEST_F(Serving, TheMostHurriedCustomerGetsTheDishByWholeSeconds) {
         EXPECT_EQ(need(c.served)->NeedMenu->FoodNum, 2);
         EXPECT_EQ(need(1 - c.served)->NeedMenu->FoodNum, 3);
         const engine::Vec2 bubble = PeopleNeedFood::BubblePosition(need(c.served)->Place);
-        EXPECT_NEAR(target.x, bubble.x - 1 - 76 + 62, 1) << "the dish's place in the chosen bubble";
+        // The first of three lines, in the bubble drawn at its offset and scale.
+        const float halfWidth = need(c.served)->NeedBg->getContentSize().width / 2;
+        const float lineX =
+            bubble.x + OrderBubbleLayout::kBubbleOffset.x +
+            (PeopleNeedMenu::LinePosition(3, 0).x - halfWidth) * OrderBubbleLayout::kBubbleScale;
+        EXPECT_NEAR(target.x, lineX, 1) << "the dish's place in the chosen bubble";
         quit();
     }
 }

@@ -42,7 +42,10 @@ TEST_P(LevelScreens, TheNightDarkensTheBackgroundAfterHalfTheDay) {
     harness().advance(day_length * 0.5f - 3 + std::max(day_length / 3 - 5, 0.0f) + 0.1f);
     EXPECT_EQ(kitchen().NightOverlay->getOpacity(), 255);
     const Image night = shoot("level_" + std::to_string(level) + "_night");
-    const Vec2 sky = kitchen().GetBackground()->convertToWorldSpace(kitchen().NightOverlay->getPosition());
+    // A point of the night band above the orders' bubbles (the middle one stands over the band's
+    // centre by then).
+    const Vec2 sky =
+        kitchen().GetBackground()->convertToWorldSpace(kitchen().NightOverlay->getPosition() + Vec2(0, 27));
     EXPECT_LT(brightness(pixelAt(night, static_cast<int>(sky.x), static_cast<int>(sky.y))),
               brightness(pixelAt(day, static_cast<int>(sky.x), static_cast<int>(sky.y))));
 }

@@ -7,16 +7,24 @@
 #include "PurchasePolicy.h"
 #include "SaveFolder.h"
 
+#include "data/GameRecords.h"
 #include "data/GlobalDataSave.h"
 #include "data/SaveKeys.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "floor/DayValues.h"
+#include "floor/SceneGame.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,14 +32,13 @@
 namespace {
 
 // The columns the plotting tool reads, in their order.
-const std::vector<std::string> kColumns = {"day",           "story",           "money_before",
-                                           "story_money",   "income",          "trash_loss",
-                                           "leave_loss",    "money_after_day", "spent",
-                                           "money_after",   "served",          "lost",
-                                           "dishes_rice",   "dishes_gruel",    "dishes_bamboo",
-                                           "dishes_drinks", "dishes_dessert",  "restaurant_level",
-                                           "levels_bought", "bought",          "game_seconds",
-                                           "wall_seconds",  "rss_kb"};
+const std::vector<std::string> kColumns = {
+    "day",           "story",          "money_before",     "story_money",
+    "income",        "trash_loss",     "leave_loss",       "money_after_day",
+    "spent",         "money_after",    "served",           "lost",
+    "turned_away",   "dishes_rice",    "dishes_gruel",     "dishes_bamboo",
+    "dishes_drinks", "dishes_dessert", "restaurant_level", "levels_bought",
+    "bought",        "game_seconds",   "wall_seconds",     "rss_kb"};
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
@@ -65,6 +72,18 @@ Csv readCsv(const std::string& path) {
         csv.rows.push_back(row);
     }
     return csv;
+}
+
+// The day a new install's decorations make, as the day scene computes it.
+DayValues newInstallDay() {
+    engine::FileUtils::getInstance().setSearchPaths({SELVARINE_TEST_RESOURCES});
+    for (int i = 0; i < kDecorCount; ++i)
+        SceneGoodsInfoData.DecorLevel[i] = SaveKeys::kDefaultDecorLevel[i];
+    GlobalDataSave::UpDataDecorateInfoAll();
+    std::array<int, kDayDecorationCount> values{};
+    for (int i = 0; i < kDayDecorationCount; ++i)
+        values[i] = DataGoodsInfo.DecorValue[i];
+    return ComputeDayValues(values, DayEffect{});
 }
 
 class BalanceSimulator : public ::testing::Test {
@@ -160,6 +179,10 @@ TEST_F(BalanceSimulator, NothingIsBoughtWithoutAPolicyToBuyAndAThriftyStoryNever
         EXPECT_GE(csv.number(r, "story_money"), 0) << "day " << r + 1;
         EXPECT_EQ(csv.number(r, "money_after"), csv.number(r, "money_after_day"));
     }
+    // Day 4 (no tutorial, no story) on the decorations of a new install: every arrival tick
+    // before the close is a customer who came in or one the door turned away.
+    const int arrivals = ArrivalsBeforeClose(newInstallDay(), SceneGame::kFirstArrivalDelay);
+    EXPECT_EQ(csv.number(3, "served") + csv.number(3, "lost") + csv.number(3, "turned_away"), arrivals);
 }
 
 TEST(PurchasePolicies, EachPicksFromTheOffersTheMoneyCovers) {
@@ -240,6 +263,41 @@ TEST(BalanceSaveFolder, ANamedFolderMustHoldNoSave) {
     EXPECT_EQ(SaveFolder(dir.file("new")).problem(), "");
     dir.write("used/" + std::string(engine::UserDefault::kFileName), "<map />");
     EXPECT_NE(SaveFolder(dir.file("used")).problem(), "");
+}
+
+TEST(BalanceSaveFolder, ATemporaryFolderGoesWhereTmpdirSaysElseIntoMemoryAndLeavesWithTheRun) {
+    testing_support::TempDir dir;
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    const std::filesystem::path memory = "/dev/shm";
+    const bool memoryThere = std::filesystem::is_directory(memory);
+    struct Case {
+        std::optional<std::string> tmpdir;
+        std::filesystem::path expectedParent;
+    } cases[] = {
+        {dir.path().string(), dir.path()},
+        {std::nullopt, memoryThere ? memory : std::filesystem::temp_directory_path()},
+        {std::string(), memoryThere ? memory : std::filesystem::temp_directory_path()},
+    };
+    for (const Case& c : cases) {
+        if (c.tmpdir)
+            setenv("TMPDIR", c.tmpdir->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        std::filesystem::path made;
+        {
+            SaveFolder folder("");
+            EXPECT_EQ(folder.problem(), "");
+            made = folder.path();
+            EXPECT_EQ(made.parent_path(), c.expectedParent) << (c.tmpdir ? *c.tmpdir : "(unset)");
+            EXPECT_TRUE(std::filesystem::is_directory(made));
+        }
+        EXPECT_FALSE(std::filesystem::exists(made));
+    }
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 } // namespace

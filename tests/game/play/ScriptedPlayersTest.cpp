@@ -21,9 +21,9 @@
 
 namespace {
 
-// A day past the tutorial with the bamboo station open and every item at level 3, so that
-// orders of two and three dishes keep a player busy.
-constexpr int kBusyDay = 10;
+// A day past the tutorial with the bamboo and drinks stations open and every item at level 3,
+// so that orders of two and three dishes keep a player busy.
+constexpr int kBusyDay = 16;
 constexpr int kBusyDayLevel = 3;
 constexpr unsigned kBusyDaySeed = 3;
 constexpr int kStartMoney = 100000; // far above any loss: no clamp hides a sum

@@ -28,6 +28,7 @@ class WholeDay : public GameScenario {
 protected:
     static constexpr int kOrdinaryDay = 4;
     static constexpr int kStartMoney = 100000;
+    static constexpr unsigned kSeed = 4;
     static constexpr int kLongDayDecorValue =
         250; // a day of three minutes // far above any loss: no clamp hides a sum
 
@@ -65,13 +66,13 @@ protected:
         return copies;
     }
 
-    void prepare(int level) {
+    void prepare(int level, unsigned seed = kSeed) {
         editSave([level](engine::UserDefault& store) {
             testing_support::WriteReturningPlayer(store, kOrdinaryDay);
             store.setIntegerForKey(SaveKeys::kGameMoneyValue, kStartMoney);
             testing_support::WriteItemLevels(store, level, level == 1 ? 0 : level);
         });
-        std::srand(4);
+        std::srand(seed);
         launch({1280, 720});
         ASSERT_TRUE(advanceUntilLayer<SceneLoadingData>(10));
     }
@@ -175,12 +176,16 @@ TEST_F(WholeDay, TheGoodPlayerPlaysADayWithEveryItemAtItsHighestLevel) {
 }
 
 // Every dish that some restaurant level and set of open foods puts on the menu is cooked and
-// served by the player's taps on some day.
+// served by the player's taps on some day. Orders are drawn at random, so each restaurant level
+// plays three long days, each on its own seed: one day alone can leave a dish of its menu
+// unordered (a day at restaurant level 2 orders 26 to 29 of its dishes).
 TEST_F(WholeDay, TheGoodPlayerServesEveryDishTheMenuOffers) {
-    std::set<int> offered, served;
-    for (int level = 0; level <= 2; ++level) {
+    constexpr int kDaysPerLevel = 3;
+    std::set<int> offered, ordered, served;
+    for (int played = 0; played < 3 * kDaysPerLevel; ++played) {
+        const int level = played / kDaysPerLevel;
         SCOPED_TRACE(level);
-        prepare(9);
+        prepare(9, kSeed + static_cast<unsigned>(played % kDaysPerLevel));
         for (bool& open : DataGoodsInfo.FoodsOpen)
             open = true;
         DataGoodsInfo.RestaurantLevel = level;
@@ -191,13 +196,15 @@ TEST_F(WholeDay, TheGoodPlayerServesEveryDishTheMenuOffers) {
             offered.insert(SceneGoodsInfoData.NeedMenuId[kind],
                            SceneGoodsInfoData.NeedMenuId[kind] + SceneGoodsInfoData.NeedMenuIdNum[kind]);
         served.insert(r.served.begin(), r.served.end());
+        ordered.insert(r.ordered.begin(), r.ordered.end());
         EXPECT_GT(r.servedLines, 0);
         EXPECT_EQ(r.copiesLikeTheirLine, r.servedLines) << "each dish flies as its bubble line shows it";
         EXPECT_EQ(r.closings, 1);
         quit();
     }
     for (int dish : offered)
-        EXPECT_TRUE(served.count(dish)) << "dish " << dish << " was never served";
+        EXPECT_TRUE(served.count(dish))
+            << "dish " << dish << " was never served" << (ordered.count(dish) ? "" : " (nor ordered)");
     EXPECT_EQ(offered.size(), 34u) << "every dish id is on some menu";
 }
 

@@ -6,11 +6,14 @@
 #include "floor/SceneGameStatus.h"
 #include "game/kitchen/KitchenScenario.h"
 #include "game/progression/BetweenDaysFixture.h"
+#include "game/progression/PlotScenario.h"
 #include "kitchen/FoodsMenuHintLayer.h"
 #include "kitchen/GameSceneFoodsMenu.h"
 #include "progression/GoodsUpLayer.h"
 #include "progression/HomeSettingLayer.h"
 #include "progression/LayerShop.h"
+#include "support/RecordingHost.h"
+#include "ui/BackKeyWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,54 @@ TEST_F(BackKeyInTheDay, ItClosesTheMenuCardAndTheDayGoesOn) {
     EXPECT_TRUE(inScene<FoodsMenuHintLayer>().empty());
     EXPECT_TRUE(inScene<HomeSettingLayer>().empty()) << "closing the card opens no pause window";
     EXPECT_FALSE(day()->StatusBar->isPaused());
+}
+
+class BackKeyInAStory : public PlotScenario {};
+
+// A story's choice is no window: the key leaves its buttons as they were, opens nothing, asks
+// the host for nothing and keeps the story on screen; the choice then works as before.
+TEST_F(BackKeyInAStory, TheChoiceStaysAndNoWindowOpens) {
+    struct Case {
+        const char* name;
+        StoryKeys keys;
+        int goesOn; // the button that leaves for the day
+    };
+    const Case cases[] = {
+        {"a gift to take or double", {.main = 0, .money = 1000}, 0},
+        {"a demand to pay or refuse", {.main = 6, .plans = {{3, 2}}, .money = 400}, 2},
+        {"a help to give or refuse", {.main = 2, .plans = {{4, 0}}}, 2},
+        {"the question whether the player likes the game", {.main = 3, .plans = {{1, 4}}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(startStory(c.keys), nullptr);
+        RecordingHost& host = RecordingHost::install();
+        ASSERT_TRUE(readToButtons());
+        ASSERT_NE(plot_->EndButton[c.goesOn], nullptr);
+        engine::ui::Button* buttons[3];
+        std::copy(std::begin(plot_->EndButton), std::end(plot_->EndButton), buttons);
+        const int money = SceneGoodsInfoData.MoneyValue;
+        const int effect = DataStructGameScene.BuffKind;
+
+        pressBack(harness());
+        harness().advance(2);
+        EXPECT_EQ(runningLayer<ScenePlot>(), plot_) << "the story stays";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(plot_->EndButton[i], buttons[i]) << "button " << i;
+            if (buttons[i]) {
+                EXPECT_TRUE(buttons[i]->isVisible() && buttons[i]->getScale() > 0) << "button " << i;
+            }
+        }
+        EXPECT_EQ(BackKeyWindow::TopMost(Director::getInstance()->getRunningScene()), nullptr)
+            << "no window opened";
+        EXPECT_TRUE(host.requests().empty());
+        EXPECT_EQ(SceneGoodsInfoData.MoneyValue, money);
+        EXPECT_EQ(DataStructGameScene.BuffKind, effect);
+
+        press(c.goesOn);
+        EXPECT_TRUE(reachDay(2)) << "the choice still answers its button";
+        quit();
+    }
 }
 
 } // namespace

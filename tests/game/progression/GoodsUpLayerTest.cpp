@@ -248,9 +248,10 @@ TEST_F(Upgrades, AShopPurchaseIsReadBackFromTheStoreAfterAMoment) {
 
 namespace {
 
-// The number of guests the panel shows is the number a day with these decorations brings: every
-// arrival tick before the clock runs out. A day at restaurant level 2 (three places) whose
-// customers never lose patience keeps them all countable: those inside and those at the door.
+// The number of guests the panel shows is the number a day with these decorations brings to the
+// door: every arrival tick before the clock runs out. Nobody serves, so each of them either came
+// in (and may have walked out again, out of patience, before the close) or still waits at the
+// door when the clock runs out.
 TEST_F(Upgrades, TheGuestsADayAreThoseTheDayBrings) {
     struct Case {
         std::vector<int> decorations;
@@ -264,17 +265,25 @@ TEST_F(Upgrades, TheGuestsADayAreThoseTheDayBrings) {
         const std::vector<std::string> lines = texts(up->restaurantInfo());
         ASSERT_EQ(lines.size(), 3u);
         int shown = -1;
-        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Up to %d guests a day", &shown), 1) << lines[1];
+        ASSERT_EQ(std::sscanf(lines[1].c_str(), "Guests at door: %d a day", &shown), 1) << lines[1];
 
         engine::Director::getInstance()->replaceScene(SceneGame::scene());
         ASSERT_TRUE(advanceUntilLayer<SceneGame>(2));
         SceneGame* day = runningLayer<SceneGame>();
         ASSERT_FALSE(day->TeachRunning);
-        ASSERT_TRUE(harness().advanceUntil([day] { return day->DayEnd; }, 600));
-        int inside = 0;
-        for (PeopleClass* customer : day->PeopleSlot)
-            inside += customer->IsFree ? 0 : 1;
-        EXPECT_EQ(inside + day->PeopleWaitNum, shown);
+        int cameIn = 0;
+        bool taken[SceneGame::kSlotCount] = {};
+        ASSERT_TRUE(harness().advanceUntil(
+            [&] {
+                for (int slot = 0; slot < SceneGame::kSlotCount; ++slot) {
+                    const bool now = !day->PeopleSlot[slot]->IsFree;
+                    cameIn += now && !taken[slot] ? 1 : 0;
+                    taken[slot] = now;
+                }
+                return day->DayEnd;
+            },
+            600));
+        EXPECT_EQ(cameIn + day->PeopleWaitNum, shown) << lines[0] << ", " << lines[1];
         quit();
     }
 }

@@ -2,13 +2,18 @@
 // (the "bai.png" fallback), grey tinting, the progress bar bounce and the clear-goods particle.
 #include "UiFixture.h"
 
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/ui/Button.h"
+#include "support/RenderCapture.h"
 #include "ui/GameControlButtons.h"
 #include "ui/GameControlSprites.h"
+#include "ui/PictureFallback.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 
 using namespace engine;
@@ -68,6 +73,43 @@ TEST_F(GameControlSpritesTest, MissingPicturesFallBackAndAreStillPlacedScaledAnd
             EXPECT_EQ(static_cast<ui::Button*>(node)->getNormalPictureName(), "bai.png") << c.what;
         EXPECT_EQ(log().count(c.logged), 1u) << c.what;
         node->removeFromParent();
+    }
+}
+
+// A picture whose header is sound but whose compressed pixels are garbled is found out only when
+// it is decoded, after the sprite was made from its header: a window decodes it on the loader, a
+// headless run at its first draw. Either way it is drawn as "bai.png" (white), over the size its
+// header gave, the sprite placed as asked.
+TEST_F(GameControlSpritesTest, APictureWhoseDataIsDamagedIsDrawnAsTheFallback) {
+    std::vector<uint8_t> png = testing_support::solidImage(30, 20, {200, 10, 10, 255}).encodePng();
+    const auto data = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_LT(data + 12, png.end());
+    for (auto byte = data + 4; byte < data + 12; ++byte)
+        *byte ^= 0xA5; // the chunks whole, the pixels inside garbled
+    std::ofstream(own_.path() / "Damaged.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    struct Mode {
+        const char* what;
+        TextureCache::CompletionMode completion;
+        bool onDemand;
+    } modes[] = {{"window", TextureCache::CompletionMode::Asynchronous, false},
+                 {"headless", TextureCache::CompletionMode::Deterministic, true}};
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        TextureCache& cache = TextureCache::getInstance();
+        cache.removeAllTextures();
+        cache.setCompletionMode(mode.completion);
+        cache.setDecodeOnDemand(mode.onDemand);
+        UseFallbackForDamagedPictures(); // as the launch does
+        Sprite* sprite = GameControl::CreateSprite("Damaged.png", root_, 1, {50, 40}, 1, kCentre);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(30, 20)) << "known by its header";
+        const Image frame = testing_support::renderNode(root_, 100, 80);
+        EXPECT_EQ(testing_support::pixelAt(frame, 50, 40), (testing_support::Rgba{255, 255, 255, 255}));
+        const testing_support::InkBox ink = testing_support::inkBox(frame, {0, 0, 0, 255});
+        EXPECT_EQ(ink.width(), 30);
+        EXPECT_TRUE(log().contains("Damaged.png"));
+        sprite->removeFromParent();
     }
 }
 

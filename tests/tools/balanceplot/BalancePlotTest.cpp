@@ -46,6 +46,7 @@ TEST(BalanceCsv, ReadsEveryColumnOfEachDay) {
     EXPECT_EQ(d.moneyAfter, 478);
     EXPECT_EQ(d.served, 12);
     EXPECT_EQ(d.lost, 1);
+    EXPECT_EQ(d.turnedAway, 2);
     EXPECT_EQ(d.dishes[0], 14);
     EXPECT_EQ(d.dishes[1], 3);
     EXPECT_EQ(d.levelsBought, 2);
@@ -60,14 +61,14 @@ TEST(BalanceCsv, ReadsEveryColumnOfEachDay) {
 }
 
 TEST(BalanceCsv, RefusesWhatIsNotTheSimulatorsCsvAndSaysWhere) {
-    const std::string row = "4,0,500,0,310,12,20,778,300,478,12,1,14,3,0,0,0,0,2,F0,48.5,0.04,81234";
+    const std::string row = "4,0,500,0,310,12,20,778,300,478,12,1,2,14,3,0,0,0,0,2,F0,48.5,0.04,81234";
     const struct {
         std::string text, expected;
     } cases[] = {
         {"", "not the balance simulator's header"},
         {"day,money\n4,500\n", "not the balance simulator's header"},
         {withHeader(row).replace(0, 3, "Day"), "not the balance simulator's header"},
-        {withHeader("4,0,500\n"), "run.csv:2: 3 fields, the header has 23"},
+        {withHeader("4,0,500\n"), "run.csv:2: 3 fields, the header has 24"},
         {withHeader(row + "\n" + std::string(row).replace(0, 1, "x")),
          "run.csv:3: day 'x' is not a whole number"},
         {withHeader(std::string(row).replace(row.find("48.5"), 4, "soon")),
