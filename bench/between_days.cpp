@@ -2,8 +2,11 @@
 // to the home screen, the start tap to the working day (with the story first on a story day),
 // the day played by the good scripted player, the results up to their next button, the
 // upgrade panel up to its play button, and the next day's start. For every stretch it prints
-// the frames, the wall time and how many times faster than real time it ran; then the sums
-// of the stretches between days and of the whole run.
+// the frames, the wall time, how many times faster than real time it ran and its longest frame;
+// for a day's start also the frame that builds the day scene; then the sums of the stretches
+// between days and of the whole run. A button is pressed as in a window: the touch is queued and
+// delivered in the next frame, so the frame its press builds a scene in counts with the stretch
+// that follows.
 //
 // The game's wall clock follows the simulated frames and the host answers on the simulated
 // clock, so a run plays the same (the spacing of videos included) however fast it goes.
@@ -20,6 +23,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/scene/ui/Button.h"
 #include "floor/SceneGame.h"
 #include "floor/SceneGameOver.h"
@@ -75,7 +79,26 @@ struct Stretch {
     double wall = 0;
     bool betweenDays = true;
     int cycle = 0; // 0 for the launch, then 1 for the first day's cycle, 2 for the next...
+    double longestFrame = 0;
+    double dayBuildFrame = -1; // -1: no day scene was built
 };
+
+bool hasDayLayer(const Scene* scene) {
+    if (!scene)
+        return false;
+    for (Node* child : scene->getChildren())
+        if (dynamic_cast<SceneGame*>(child))
+            return true;
+    return false;
+}
+
+// A day scene running, or coming in through a fade.
+bool dayScenePresent() {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<TransitionScene*>(running))
+        return hasDayLayer(transition->getInScene());
+    return hasDayLayer(running);
+}
 
 class Cycles {
 public:
@@ -84,23 +107,39 @@ public:
     // Steps frames (each after the player's look, when there is a player) until done() holds.
     bool run(const std::string& name, const std::function<bool()>& done, ScriptedPlayer* player,
              bool betweenDays = true) {
+        using Clock = std::chrono::steady_clock;
+        Stretch stretch{name, 0, 0, betweenDays, cycle_};
         const uint64_t firstFrame = harness_.frames();
-        const auto start = std::chrono::steady_clock::now();
-        const bool reached = harness_.advanceUntil(
-            [&] {
-                if (player)
-                    player->beforeFrame();
-                return done();
-            },
-            kMaxStretchSeconds);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        stretches_.push_back({name, harness_.frames() - firstFrame, wall, betweenDays, cycle_});
+        const int most = static_cast<int>(kMaxStretchSeconds / HeadlessHarness::kFrameSeconds);
+        const auto start = Clock::now();
+        bool reached = false;
+        double lastMs = 0;
+        for (int frame = 0; frame <= most; ++frame) {
+            if (player)
+                player->beforeFrame();
+            if ((reached = done()) || frame == most)
+                break;
+            const bool dayBefore = dayScenePresent();
+            const auto frameStart = Clock::now();
+            harness_.step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+            stretch.longestFrame = std::max(stretch.longestFrame, ms);
+            // A scene asked for runs from the start of the next frame: the day scene that shows
+            // after this frame was built in the one before.
+            if (!dayBefore && dayScenePresent() && stretch.dayBuildFrame < 0)
+                stretch.dayBuildFrame = lastMs;
+            lastMs = ms;
+        }
+        stretch.wall = std::chrono::duration<double>(Clock::now() - start).count();
+        stretch.frames = harness_.frames() - firstFrame;
+        stretches_.push_back(stretch);
         if (!reached)
             std::printf("%s: NOT FINISHED\n", name.c_str());
         return reached;
     }
 
-    // Waits until the button takes taps, reads the screen a moment, and taps it.
+    // Waits until the button takes taps, reads the screen a moment, and taps it: the touch is
+    // delivered in the next frame, as a window's would be.
     bool press(const std::string& name, const std::function<ui::Button*()>& button) {
         int readFrames = static_cast<int>(kReadSeconds / HeadlessHarness::kFrameSeconds);
         const bool ready = run(
@@ -110,8 +149,11 @@ public:
                 return b && b->isVisible() && b->isEnabled() && readFrames-- <= 0;
             },
             nullptr);
-        if (ready)
-            harness_.tapNode(button());
+        if (ready) {
+            const std::vector<TouchPoint> at{{1, button()->getWorldCenter()}};
+            Director::getInstance()->queueTouchEvent(TouchPhase::Began, at);
+            Director::getInstance()->queueTouchEvent(TouchPhase::Ended, at);
+        }
         return ready;
     }
 
@@ -123,6 +165,10 @@ public:
         uint64_t framesBetween = 0, framesAll = 0, framesLater = 0;
         for (const Stretch& s : stretches_) {
             printLine(s.name.c_str(), s.frames, s.wall);
+            std::printf("%-28s longest frame %.2f ms", "", s.longestFrame);
+            if (s.dayBuildFrame >= 0)
+                std::printf("; the frame that builds the day scene %.2f ms", s.dayBuildFrame);
+            std::printf("\n");
             wallAll += s.wall;
             framesAll += s.frames;
             if (s.betweenDays) {

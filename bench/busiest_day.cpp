@@ -11,7 +11,10 @@
 // raw (the same vertices in pixels, the same textures and blend modes, one SDL_RenderGeometry
 // per draw command) to give the renderer's cost against SDL's own. Prints the median and p99 of
 // each part, the heap allocations per frame (a replaced operator new) and what was on screen.
-// Writes the last drawn frame to busiest_day.png. Run by hand:
+// The software renderer draws every frame twice, with nearest and with linear sampling of the
+// pictures drawn scaled (SdlRenderer::setSmoothScaling; the first of the two alternates), and
+// the last frame's two pictures are compared pixel by pixel. Writes the last drawn frame to
+// busiest_day.png, and its linear twin beside it (busiest_day_linear.png). Run by hand:
 //   build/release/bench/bench_busiest_day [frames] [screenshot.png]
 #include "app/GameApplication.h"
 #include "app/SceneLoadingData.h"
@@ -52,6 +55,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -503,6 +507,31 @@ void runHeadless(HeadlessHarness& harness, BusiestDay& day, int frames, int& fra
     tally.print();
 }
 
+// How far two pictures of the same frame lie apart: pixels that differ, by how much.
+void printDifference(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height)
+        return;
+    size_t differing = 0, over32 = 0;
+    int most = 0;
+    double sum = 0;
+    const size_t count = size_t(a.width) * size_t(a.height);
+    for (size_t i = 0; i < count; ++i) {
+        int largest = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            const int d = std::abs(int(a.pixels[i * 4 + c]) - int(b.pixels[i * 4 + c]));
+            largest = std::max(largest, d);
+            sum += d;
+        }
+        differing += largest > 0;
+        over32 += largest > 32;
+        most = std::max(most, largest);
+    }
+    std::printf("  nearest vs linear, last frame: %zu of %zu pixels differ (%.2f %%), %zu by more than 32 "
+                "(%.2f %%), at most %d, mean %.3f a channel\n",
+                differing, count, 100.0 * double(differing) / double(count), over32,
+                100.0 * double(over32) / double(count), most, sum / double(count * 3));
+}
+
 void runSoftware(HeadlessHarness& harness, BusiestDay& day, int frames, int& frame, const char* screenshot) {
     Director* director = Director::getInstance();
     auto renderer = SdlRenderer::createSoftware(kWidth, kHeight);
@@ -513,7 +542,7 @@ void runSoftware(HeadlessHarness& harness, BusiestDay& day, int frames, int& fra
     renderer->setViewport(Size(kWidth, kHeight), Vec2(), 1, 1);
     RawDraw raw(*renderer);
     const Color4B clear(0, 0, 0, 255);
-    Part logic, visit, render, rawDraw;
+    Part logic, visit, render, renderLinear, rawDraw;
     Tally tally;
     for (int i = -kWarmUpFrames / 4; i < frames; ++i, ++frame) { // a few frames upload the pictures
         day.keepBusy(frame);
@@ -521,23 +550,35 @@ void runSoftware(HeadlessHarness& harness, BusiestDay& day, int frames, int& fra
         Part ignored;
         (timed ? logic : ignored).time([&] { harness.step(); });
         (timed ? visit : ignored).time([&] { director->drawFrame(); });
-        (timed ? render : ignored).time([&] {
-            renderer->render(director->getDrawList(), clear);
-            SDL_RenderFlush(renderer->sdlRenderer());
-        });
+        for (const bool smooth : {i % 2 == 0, i % 2 != 0}) {
+            renderer->setSmoothScaling(smooth);
+            (timed ? (smooth ? renderLinear : render) : ignored).time([&] {
+                renderer->render(director->getDrawList(), clear);
+                SDL_RenderFlush(renderer->sdlRenderer());
+            });
+        }
+        renderer->setSmoothScaling(false);
         raw.capture(director->getDrawList());
         (timed ? rawDraw : ignored).time([&] { raw.draw(clear); });
         if (timed)
             tally.add(day, director->getDrawList());
     }
-    // The engine's picture of the last frame, for the eye.
+    // The engine's picture of the last frame, for the eye, both ways.
     renderer->render(director->getDrawList(), clear);
-    if (auto picture = renderer->readPixels(); picture && picture->savePng(screenshot))
-        std::printf("  the last frame: %s\n", screenshot);
+    const std::optional<Image> nearest = renderer->readPixels();
+    renderer->setSmoothScaling(true);
+    renderer->render(director->getDrawList(), clear);
+    const std::optional<Image> linear = renderer->readPixels();
+    renderer->setSmoothScaling(false);
+    std::string linearShot(screenshot);
+    linearShot.insert(linearShot.size() > 4 ? linearShot.size() - 4 : linearShot.size(), "_linear");
+    if (nearest && nearest->savePng(screenshot) && linear && linear->savePng(linearShot))
+        std::printf("  the last frame: %s (nearest), %s (linear)\n", screenshot, linearShot.c_str());
     std::printf("software renderer %dx%d (%d frames):\n", kWidth, kHeight, frames);
     logic.print("logic (input, timers, actions)");
     visit.print("visit into the draw list");
     render.print("engine draw (SdlRenderer)");
+    renderLinear.print("engine draw, linear scaling");
     rawDraw.print("raw SDL_RenderGeometry");
     total({&logic, &visit, &render}).print("frame (logic + visit + draw)");
     const double engineDraw = percentile(render.microseconds, 0.5);
@@ -545,6 +586,10 @@ void runSoftware(HeadlessHarness& harness, BusiestDay& day, int frames, int& fra
     const double visitMedian = percentile(visit.microseconds, 0.5);
     std::printf("  engine draw / raw: %.3f (median)   visit + engine draw / raw: %.3f\n",
                 engineDraw / rawMedian, (visitMedian + engineDraw) / rawMedian);
+    std::printf("  linear / nearest scaling: %.3f (median)\n",
+                percentile(renderLinear.microseconds, 0.5) / engineDraw);
+    if (nearest && linear)
+        printDifference(*nearest, *linear);
     tally.print();
 }
 

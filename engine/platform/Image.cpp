@@ -118,7 +118,8 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
     Image image;
     image.width = w;
     image.height = h;
-    image.pixels.assign(decoded, decoded + static_cast<size_t>(w) * h * 4);
+    image.pixels.resize(static_cast<size_t>(w) * h * 4);
+    std::memcpy(image.pixels.data(), decoded, image.pixels.size());
     stbi_image_free(decoded);
     image.opaque = isOpaqueRegion(image.pixels.data(), static_cast<size_t>(w) * h);
     return image;

@@ -21,6 +21,9 @@ seeds=${SEEDS:-20}
 runs="$build/balance-runs/${prefix:-sweep}"
 simulator="$build/tools/balance/selvarine_balance"
 mkdir -p "$runs"
+# The machine may be shared: the load before and after the runs goes with their time.
+load() { cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo "?"; }
+load_before=$(load)
 start=$(date +%s.%N)
 for player in good average careless; do
     for buy in cheapest decorations; do
@@ -36,7 +39,16 @@ done | xargs -P "$(nproc)" -n 3 sh -c '
         echo "balance-plots: the $4/$5 run of seed $6 stopped early (see above)" >&2
 ' "$simulator" "$days" "$runs" "${RESOURCES:-}"
 end=$(date +%s.%N)
-echo "balance-plots: $((3 * 2 * seeds)) runs of $days days in $(echo "$end - $start" | bc) s on $(nproc) cores" >&2
+# CPU seconds of the runs: the shell's children (user and system) as `times` reports them,
+# asked in this shell (a command substitution would ask a subshell without children).
+times > "$runs/.times"
+cpu=$(sed -n 2p "$runs/.times" | awk '{
+    total = 0
+    for (i = 1; i <= 2; ++i) { split($i, t, "m"); total += t[1] * 60 + t[2] }
+    printf "%.0f", total }')
+runs_made=$((3 * 2 * seeds))
+echo "balance-plots: $runs_made runs of $days days in $(echo "$end - $start" | bc) s on $(nproc) cores" \
+    "(load $load_before -> $(load)), $cpu CPU s, $(awk "BEGIN { printf \"%.1f\", $cpu / $runs_made }") a run" >&2
 
 # LABEL=FILE for every run of a folder, labelled "player, policy".
 labelled() {
