@@ -32,6 +32,17 @@ Image renderNode(Node* root, int width, int height, Color4B clear) {
     return frame ? *frame : Image();
 }
 
+void addPictureQuad(engine::DrawList& list, const engine::Texture* texture, engine::BlendFunc blend,
+                    engine::Rect rect, engine::Color4B color) {
+    engine::DrawVertex corners[4] = {
+        {{rect.minX(), rect.minY()}, color, {0, 1}},
+        {{rect.maxX(), rect.minY()}, color, {1, 1}},
+        {{rect.minX(), rect.maxY()}, color, {0, 0}},
+        {{rect.maxX(), rect.maxY()}, color, {1, 0}},
+    };
+    list.addQuad(texture, blend, corners);
+}
+
 Rgba pixelAt(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return {};

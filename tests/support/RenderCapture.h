@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/platform/Image.h"
+#include "engine/scene/DrawList.h"
 
 namespace engine {
 class Node;
@@ -25,6 +26,10 @@ engine::Image renderNode(engine::Node* root, int width, int height,
 
 // The pixel at design point (x, y), y up from the bottom of the picture.
 Rgba pixelAt(const engine::Image& image, int x, int y);
+
+// A picture drawn whole over the rectangle (world units, y up), tinted by the colour.
+void addPictureQuad(engine::DrawList& list, const engine::Texture* texture, engine::BlendFunc blend,
+                    engine::Rect rect, engine::Color4B color);
 
 // The columns and rows (design units, y up) that hold pixels differing from the background.
 struct InkBox {

@@ -18,6 +18,8 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) &&
                   offsetof(DrawVertex, texCoord) == offsetof(SDL_Vertex, tex_coord),
               "DrawVertex must keep SDL_Vertex's layout");
 
+SdlRenderer::SdlRenderer() : textureFormat_(SDL_PIXELFORMAT_RGBA32) {}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
     // Measured under X on this game's frames: SDL's software renderer showing its frames through
     // the window system's own surface (X shared memory) costs half the frame time and about 90 MiB
@@ -40,6 +42,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     result->renderer_ = sdl;
     SDL_RendererInfo info{};
     result->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // SDL's software renderer blends pictures whose colour channels lie as the window's do with
+    // its fast blitter, and any other layout with a generic one (a fifth of a frame here).
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (result->software_ &&
+        (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888))
+        result->textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
     result->frame_ = Size(float(w), float(h));
@@ -179,16 +187,14 @@ SDL_Texture* SdlRenderer::upload(std::unordered_map<const Texture*, Upload>& upl
     uploadTotals_.pixelsMs += std::chrono::duration<double, std::milli>(havePixels - start).count();
     if (pixels.empty())
         return nullptr; // its file could not be read again (logged)
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC,
                                          texture->width(), texture->height());
     if (!sdl) {
         logError("Texture upload failed (%dx%d): %s", texture->width(), texture->height(), SDL_GetError());
         return nullptr;
     }
-    if (light)
-        SDL_UpdateTexture(sdl, nullptr, lightMap(pixels).data(), texture->width() * 4);
-    else
-        SDL_UpdateTexture(sdl, nullptr, pixels.data(), texture->width() * 4);
+    const Texture::Region whole{0, 0, texture->width(), texture->height()};
+    writeTexels(sdl, whole, light ? lightMap(pixels).data() : pixels.data(), texture->width() * 4);
     // SDL holds the pixels now; a picture from a file reads them again if the context is lost.
     texture->releasePixels();
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -207,14 +213,35 @@ bool SdlRenderer::updateInPlace(Upload& upload, const Texture& texture) {
         return false;
     const PixelBytes& pixels = texture.pixels();
     const int pitch = texture.width() * 4;
-    for (const Texture::Region& region : *changed) {
-        const SDL_Rect rect{region.x, region.y, region.w, region.h};
-        if (SDL_UpdateTexture(upload.texture, &rect, &pixels[size_t(region.y) * pitch + size_t(region.x) * 4],
-                              pitch) != 0)
+    for (const Texture::Region& region : *changed)
+        if (!writeTexels(upload.texture, region, &pixels[size_t(region.y) * pitch + size_t(region.x) * 4],
+                         pitch))
             return false;
-    }
     upload.version = texture.version();
     texture.releasePixels();
+    return true;
+}
+
+// RGBA texels into the texture's own layout a band of rows at a time: the band stays small
+// enough to be reused from the heap, never a fresh picture-sized buffer.
+bool SdlRenderer::writeTexels(SDL_Texture* sdl, const Texture::Region& region, const uint8_t* rgba,
+                              int pitch) {
+    if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+        const SDL_Rect rect{region.x, region.y, region.w, region.h};
+        return SDL_UpdateTexture(sdl, &rect, rgba, pitch) == 0;
+    }
+    const int bandPitch = region.w * 4;
+    const int bandRows = std::max(1, int(kConversionBandBytes / size_t(bandPitch)));
+    band_.resize(size_t(bandPitch) * size_t(std::min(bandRows, region.h)));
+    for (int row = 0; row < region.h; row += bandRows) {
+        const int rows = std::min(bandRows, region.h - row);
+        const uint8_t* from = rgba + size_t(row) * size_t(pitch);
+        const SDL_Rect rect{region.x, region.y + row, region.w, rows};
+        if (SDL_ConvertPixels(region.w, rows, SDL_PIXELFORMAT_RGBA32, from, pitch, textureFormat_,
+                              band_.data(), bandPitch) != 0 ||
+            SDL_UpdateTexture(sdl, &rect, band_.data(), bandPitch) != 0)
+            return false;
+    }
     return true;
 }
 
@@ -236,6 +263,36 @@ void SdlRenderer::premultiplyVertexColours(const DrawCommand& command, const std
         const unsigned alpha = v.color.a;
         v.color = Color4B(uint8_t((v.color.r * alpha + 127) / 255), uint8_t((v.color.g * alpha + 127) / 255),
                           uint8_t((v.color.b * alpha + 127) / 255), 0xFF);
+    }
+}
+
+namespace {
+// The coordinate moved up to the texel edge it is meant to fall on (within a thousandth of a
+// texel), so that u * size is that edge or just above it; others unchanged.
+float onTexelEdge(float u, float size) {
+    const float texels = u * size;
+    const float edge = std::round(texels);
+    if (texels >= edge || edge - texels > 1e-3f)
+        return u;
+    float nudged = u;
+    while (nudged * size < edge)
+        nudged = std::nextafter(nudged, 2.0f);
+    return nudged;
+}
+} // namespace
+
+// SDL's software renderer draws an upright picture from the source rectangle of whole texels
+// that truncating u * width gives. A coordinate meant to lie on a texel edge but stored a hair
+// below it (x / width and back is not exact in floats) loses a texel: the picture is then drawn
+// one texel off and stretched by one through SDL's scaled blit, which costs a temporary surface
+// of the picture's size and a filtering pass, every frame.
+void SdlRenderer::putTexCoordsOnTexelEdges(const DrawCommand& command, const std::vector<int>& indices) {
+    const float width = float(command.texture->width()), height = float(command.texture->height());
+    const uint32_t end = command.firstIndex + command.indexCount;
+    for (uint32_t t = command.firstIndex; t < end; ++t) {
+        DrawVertex& v = pixelVertices_[size_t(indices[t])];
+        v.texCoord.x = onTexelEdge(v.texCoord.x, width);
+        v.texCoord.y = onTexelEdge(v.texCoord.y, height);
     }
 }
 
@@ -404,6 +461,8 @@ void SdlRenderer::render(const DrawList& list, Color4B clearColor) {
                                                  : nullptr;
         if (command.texture && !texture)
             continue;
+        if (texture && isSoftware())
+            putTexCoordsOnTexelEdges(command, indices);
         if (light) {
             premultiplyVertexColours(command, indices);
             if (SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MUL) != 0)

@@ -63,6 +63,9 @@ public:
     // window, how SDL shows the window's frame (for figures that depend on it).
     std::string describePresenting() const;
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // SDL's pixel format of the uploaded pictures: RGBA, or the window's channel order for a
+    // window's software renderer (its fast blitter then blends them).
+    uint32_t texturePixelFormat() const { return textureFormat_; }
     size_t uploadedTextureCount() const { return uploads_.size(); }
     // What the uploads of pictures have cost the drawing thread so far (for figures): how many,
     // their bytes, the time spent getting their pixels (a decode waited for, or done at the first
@@ -81,7 +84,7 @@ private:
         uint64_t version = 0;
     };
 
-    SdlRenderer() = default;
+    SdlRenderer();
     SDL_Texture* uploaded(const Texture* texture);
     // The texture as a light map for LIGHTEN_DST (see SdlBlendMode.h).
     SDL_Texture* uploadedLight(const Texture* texture);
@@ -90,6 +93,11 @@ private:
     // Brings an upload up to date with the blocks changed since it was made; false when the
     // texture cannot tell them (then it is uploaded whole again).
     bool updateInPlace(Upload& upload, const Texture& texture);
+    // Copies RGBA texels (rows `pitch` bytes apart) into a block of the texture, converting them
+    // to the texture's layout when it is not RGBA.
+    bool writeTexels(SDL_Texture* sdl, const Texture::Region& region, const uint8_t* rgba, int pitch);
+    static constexpr size_t kConversionBandBytes = 64 * 1024;
+    void putTexCoordsOnTexelEdges(const DrawCommand& command, const std::vector<int>& indices);
     void premultiplyVertexColours(const DrawCommand& command, const std::vector<int>& indices);
     void dropUploads();
     void applyBlend(SDL_Texture* texture, BlendFunc func);
@@ -112,6 +120,8 @@ private:
         Color4B color;
     };
     std::vector<FillRect> fillRects_;
+    uint32_t textureFormat_;    // SDL's pixel format of the uploads: RGBA unless the window's differs
+    std::vector<uint8_t> band_; // rows being converted to textureFormat_
     bool keepFrames_ = false;
     bool smooth_ = true;
     bool software_ = false;

@@ -203,6 +203,41 @@ TEST_F(SdlRendererTest, ChangedBlocksAreCopiedIntoTheUploadInPlace) {
     EXPECT_EQ(renderer->uploadTotals().count, 3u);
 }
 
+// A picture's texel edges given as x / width do not all come back as x times width in floats
+// (8 / 41 * 41 is a hair under 8): each column must still come from its own texel, not the one
+// before it, and the picture is not stretched.
+TEST_F(SdlRendererTest, ColumnsOnTexelEdgesComeFromTheirOwnTexels) {
+    struct Case {
+        int width, first, last; // texels first..last-1 of a picture `width` wide
+    };
+    const Case cases[] = {{41, 8, 16}, {37, 3, 12}, {23, 7, 14}, {41, 1, 32}, {40, 8, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last << " of " << c.width);
+        Image picture = testing_support::solidImage(c.width, 2, {0, 0, 0, 255});
+        for (int x = 0; x < c.width; ++x)
+            for (int y = 0; y < 2; ++y)
+                picture.pixels[(size_t(y) * c.width + x) * 4] = uint8_t(x * 6);
+        Texture* texture = Texture::create(std::move(picture));
+        const int shown = c.last - c.first;
+        auto renderer = SdlRenderer::createSoftware(shown, 2);
+        renderer->setViewport(Size(float(shown), 2), Vec2(), 1, 1);
+        const float u0 = float(c.first) / float(c.width), u1 = float(c.last) / float(c.width);
+        const Color4B white(255, 255, 255, 255);
+        DrawVertex corners[4] = {
+            {{0, 0}, white, {u0, 1}},
+            {{float(shown), 0}, white, {u1, 1}},
+            {{0, 2}, white, {u0, 0}},
+            {{float(shown), 2}, white, {u1, 0}},
+        };
+        DrawList list;
+        list.addQuad(texture, BlendFunc::OPAQUE, corners);
+        renderer->render(list, Color4B(0, 0, 0, 255));
+        auto frame = renderer->readPixels();
+        for (int x = 0; x < shown; ++x)
+            EXPECT_EQ(at(*frame, x, 1).r, (c.first + x) * 6) << "column " << x;
+    }
+}
+
 // Solid upright rectangles take a faster way than triangles on the software renderer; they
 // must look the same: exact edges, their colour over the background, opaque or translucent,
 // and shapes that are not upright rectangles of one colour still drawn as triangles.
