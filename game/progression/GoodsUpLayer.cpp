@@ -63,6 +63,9 @@ constexpr Vec2 kTabArrowPositions[GoodsUpLayer::kKindCount] = {{290, 417}, {290,
 constexpr Vec2 kTabLogoPosition{62, 50};
 constexpr Vec2 kTabNamePosition{150, 50};
 constexpr int kTabNameFontSize = 30;
+// The selected tab's round picture reaches x 100 of the tab; the name, centred at 150, keeps to
+// 88 so that it stays clear of it (longer names are narrowed).
+constexpr float kTabNameWidth = 88;
 constexpr Color4B kTabNameSelected{255, 241, 219, 255};
 constexpr Color4B kTabNameSelectedOutline{128, 75, 0, 255};
 constexpr Color4B kTabNameIdle{255, 226, 197, 255};
@@ -482,6 +485,7 @@ void GoodsUpLayer::SetBtnSelete(int tab) {
                   kTabNameOutlineWidth);
         else
             GameControl::SetLablePostColorShadow(sprite, name, kTabNamePosition, kTabNameIdle);
+        fitWidth(name, kTabNameWidth);
     }
     TabArrow->setPosition(kTabArrowPositions[tab]);
 }

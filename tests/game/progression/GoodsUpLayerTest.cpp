@@ -392,3 +392,37 @@ TEST_F(Upgrades, AFoodsPriceReadsAsMoneyInAnyLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+// A selected tab's round picture and its name keep apart in every language.
+TEST_F(Upgrades, ASelectedTabsPictureAndNameKeepApartInAnyLanguage) {
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        GoodsUpLayer* up = openUpgrades(goHome(100, 6, {}, language));
+        ASSERT_NE(up, nullptr);
+        for (int tab = 0; tab < GoodsUpLayer::kKindCount; ++tab) {
+            harness().tapNode(up->tabSprite(tab));
+            ASSERT_EQ(up->currentTab(), tab);
+            const engine::Node* picture = nullptr;
+            const engine::Node* name = nullptr;
+            for (engine::Node* child : up->tabSprite(tab)->getChildren()) {
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                    sprite && sprite->getPictureName() == "SceneHome/GoodsUpLayer/UpOption/Btn_Logo_Base.png")
+                    picture = sprite;
+                if (dynamic_cast<engine::Label*>(child))
+                    name = child;
+            }
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(name, nullptr);
+            constexpr float kGap = 4;
+            EXPECT_GE(worldBoxOf(name).minX(), worldBoxOf(picture).maxX() + kGap)
+                << static_cast<const engine::Label*>(name)->getString();
+            EXPECT_LE(worldBoxOf(name).maxX(), worldBoxOf(up->tabSprite(tab)).maxX())
+                << static_cast<const engine::Label*>(name)->getString();
+        }
+        quit();
+    }
+}
+
+} // namespace
