@@ -36,6 +36,8 @@ constexpr Vec2 kPricePosition{58, 34};
 // Pack 0 has no badge.
 constexpr Vec2 kBadgePositions[] = {{0, 0}, {450, 315}, {656, 315}};
 constexpr Vec2 kBonusPosition{46, 45};
+// The badge's white ring is 57 across inside; the bonus keeps within it.
+constexpr float kBonusWidth = 52;
 // The price in dollars and the money per dollar against pack 0, in percent (0: no badge).
 constexpr int kPackPrice[] = {1, 6, 12};
 constexpr int kPackBonusPercent[] = {0, 115, 130};
@@ -94,8 +96,11 @@ void LayerShop::createPack(int pack) {
         return;
     Sprite* badge =
         GameControl::CreateSprite(kBadgePicture, Panel, kZOrder, kBadgePositions[pack], 1, kCentre);
-    GameControl::GetNumLabel(std::to_string(kPackBonusPercent[pack]) + "%", badge, kBonusPosition, kFont,
-                             kLabelFontSize, kBonusColour, kBonusOutline, kOutlineWidth);
+    Label* bonus =
+        GameControl::GetNumLabel(std::to_string(kPackBonusPercent[pack]) + "%", badge, kBonusPosition, kFont,
+                                 kLabelFontSize, kBonusColour, kBonusOutline, kOutlineWidth);
+    if (bonus && bonus->getContentSize().width > kBonusWidth)
+        bonus->setScale(kBonusWidth / bonus->getContentSize().width);
 }
 
 void LayerShop::BtnBuyMoney(int pack) {

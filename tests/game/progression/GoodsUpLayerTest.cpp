@@ -7,6 +7,7 @@
 #include "floor/SceneGame.h"
 #include "game/progression/BetweenDaysFixture.h"
 #include "support/RenderCapture.h"
+#include "ui/MoneyAmountText.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +369,24 @@ TEST_F(Upgrades, TheRestaurantCornersTextsStayInTheCornerInAnyLanguage) {
             EXPECT_GE(box.minX(), list.maxX() + kGap) << label->getString();
             EXPECT_LE(box.maxX(), board.maxX() - kFrame) << label->getString();
         }
+        quit();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A food's price reads as money in every language, as its cost beside it does.
+TEST_F(Upgrades, AFoodsPriceReadsAsMoneyInAnyLanguage) {
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        GoodsUpLayer* up = openUpgrades(goHome(5000, 6, {}, language));
+        ASSERT_NE(up, nullptr);
+        const std::vector<std::string> values = texts(up->card(Kind::UpGoods_Foods, 0).ValueNode);
+        ASSERT_EQ(values.size(), 1u);
+        const std::string price = MoneyAmountText(DataGoodsInfo.FoodsPrice[0]);
+        EXPECT_NE(values[0].find(price), std::string::npos) << values[0] << " has no " << price;
         quit();
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "host/AdAndAnalysis.h"
 #include "progression/LayerShop.h"
+#include "support/RenderCapture.h"
 
 #include <algorithm>
 
@@ -95,6 +96,55 @@ TEST_F(LayerShopTest, ASuccessForAnUnknownPackPaysNothing) {
     AdAndAnalysis::ChanneItemSuccessHandler(3);
     EXPECT_EQ(savedMoney(), 500);
     EXPECT_TRUE(store().getBoolForKey(SaveKeys::kPaymentBoolBuyAwardGrant, false));
+}
+
+} // namespace
+
+namespace {
+
+// A pack's bonus ("115%") reads inside its badge's white ring: the text's ink on the badge's
+// middle row stays between the ring's inner edges.
+TEST_F(LayerShopTest, ABonusStaysInsideItsBadgesRing) {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const int width = static_cast<int>(visible.width), height = static_cast<int>(visible.height);
+    int badges = 0;
+    for (Node* child : shop_->panel()->getChildren()) {
+        auto* badge = dynamic_cast<Sprite*>(child);
+        if (!badge || badge->getPictureName() != "SceneHome/ShopLayer/Descount_Logo.png")
+            continue;
+        ++badges;
+        Label* bonus = nullptr;
+        for (Node* inner : badge->getChildren())
+            bonus = bonus ? bonus : dynamic_cast<Label*>(inner);
+        ASSERT_NE(bonus, nullptr);
+        const Image shown = testing_support::renderNode(root_, width, height);
+        bonus->setVisible(false);
+        const Image bare = testing_support::renderNode(root_, width, height);
+        bonus->setVisible(true);
+        const Vec2 middle = badge->convertToWorldSpace(
+            Vec2(badge->getContentSize().width / 2, badge->getContentSize().height / 2));
+        const int y = static_cast<int>(middle.y), cx = static_cast<int>(middle.x);
+        auto white = [&](int x) {
+            const testing_support::Rgba p = testing_support::pixelAt(bare, x, y);
+            return p.r > 230 && p.g > 230 && p.b > 230;
+        };
+        int ringLeft = cx, ringRight = cx;
+        while (ringLeft > 0 && !white(ringLeft))
+            --ringLeft;
+        while (ringRight < width - 1 && !white(ringRight))
+            ++ringRight;
+        int inkLeft = width, inkRight = -1;
+        for (int row = y - 15; row <= y + 15; ++row)
+            for (int x = ringLeft - 20; x <= ringRight + 20; ++x)
+                if (!(testing_support::pixelAt(shown, x, row) == testing_support::pixelAt(bare, x, row))) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        ASSERT_LE(inkLeft, inkRight) << bonus->getString();
+        EXPECT_GT(inkLeft, ringLeft) << bonus->getString();
+        EXPECT_LT(inkRight, ringRight) << bonus->getString();
+    }
+    EXPECT_EQ(badges, 2);
 }
 
 } // namespace
