@@ -196,8 +196,12 @@ Vec2 ScriptedPlayer::carelessPoint(const FloorView& view) {
         return places[random_() % places.size()];
     Vec2 at;
     do {
-        at = Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
-                  std::uniform_real_distribution<float>(0, screen.height)(random_));
+        // One draw per statement: compilers order a call's arguments differently, and the same
+        // seed must play the same taps on every processor. Up before across, the order the runs
+        // so far (g++ on x86-64) used.
+        const float y = std::uniform_real_distribution<float>(0, screen.height)(random_);
+        const float x = std::uniform_real_distribution<float>(0, screen.width)(random_);
+        at = Vec2(x, y);
     } while (view.pauseButton.containsPoint(at));
     return at;
 }

@@ -21,6 +21,22 @@ struct AllocationBound {
 };
 thread_local AllocationBound* decodeBound = nullptr;
 
+// The picture's own pixels, lent to the decoder as the block it asks for to hold its RGBA
+// output (the one allocation of exactly that size), so that it decodes straight into them
+// instead of into a buffer of its own copied afterwards. Another buffer of the decoder may
+// happen to be of that size too: freed, the block only comes back to be lent again; grown, it is
+// copied out and comes back. Whether the output did land there is seen from the result.
+struct OutputBlock {
+    uint8_t* start = nullptr;
+    size_t bytes = 0;
+    bool lent = false;
+};
+thread_local OutputBlock* decodeOutput = nullptr;
+
+bool isOutputBlock(const void* block) {
+    return decodeOutput && block == decodeOutput->start;
+}
+
 bool allocationAllowed(size_t size) {
     if (!decodeBound || size <= decodeBound->limit)
         return true;
@@ -32,12 +48,24 @@ bool allocationAllowed(size_t size) {
 void* boundedMalloc(size_t size) {
     if (!allocationAllowed(size))
         return nullptr;
+    if (decodeOutput && !decodeOutput->lent && size == decodeOutput->bytes) {
+        decodeOutput->lent = true;
+        return decodeOutput->start;
+    }
     return pooledSize(size) ? LargeBlockPool::shared().allocate(size) : std::malloc(size);
 }
 
 void* boundedRealloc(void* old, size_t oldSize, size_t size) {
     if (!allocationAllowed(size))
         return nullptr;
+    if (old && isOutputBlock(old)) {
+        void* block = boundedMalloc(size);
+        if (block) {
+            std::memcpy(block, old, std::min(oldSize, size));
+            decodeOutput->lent = false;
+        }
+        return block;
+    }
     LargeBlockPool& pool = LargeBlockPool::shared();
     if (old && pool.owns(old))
         return pool.reallocate(old, size);
@@ -52,6 +80,10 @@ void* boundedRealloc(void* old, size_t oldSize, size_t size) {
 }
 
 void boundedFree(void* block) {
+    if (isOutputBlock(block)) {
+        decodeOutput->lent = false;
+        return;
+    }
     if (!LargeBlockPool::shared().release(block))
         std::free(block);
 }
@@ -105,22 +137,33 @@ std::optional<Image> Image::decode(const uint8_t* data, size_t size) {
         data = cleaned->data();
         size = cleaned->size();
     }
+    Image image;
+    image.width = int(admission.width);
+    image.height = int(admission.height);
+    image.pixels.resize(size_t(admission.width) * admission.height * 4);
     AllocationBound bound{admission.allocationLimit};
+    OutputBlock output{image.pixels.data(), image.pixels.size()};
     decodeBound = &bound;
+    decodeOutput = &output;
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     decodeBound = nullptr;
+    decodeOutput = nullptr;
     if (bound.refusedSize != 0)
         logWarning("Picture refused: decoding asked for %zu bytes, beyond what its header needs (%zu)",
                    bound.refusedSize, bound.limit);
     if (!decoded)
         return std::nullopt;
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(decoded, decoded + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(decoded);
-    image.opaque = isOpaqueRegion(image.pixels.data(), static_cast<size_t>(w) * h);
+    if (decoded != image.pixels.data()) {
+        // Not decoded in place (a decoder that sized its output otherwise): copied as before.
+        if (size_t(w) * size_t(h) * 4 != image.pixels.size()) {
+            boundedFree(decoded);
+            return std::nullopt;
+        }
+        std::memcpy(image.pixels.data(), decoded, image.pixels.size());
+        boundedFree(decoded);
+    }
+    image.opaque = isOpaqueRegion(image.pixels.data(), size_t(w) * h);
     return image;
 }
 

@@ -5,10 +5,12 @@
 #include "engine/platform/LargeBlockPool.h"
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,10 +18,19 @@ namespace engine {
 // The pixels of pictures of some size come from the shared LargeBlockPool: decoded into pages a
 // picture before them used, and given back for the next when the renderer holds its copy. Under
 // AddressSanitizer they stay on the heap, where overruns are caught.
+//
+// Growing such a vector (resize, the size constructor) leaves the new pixels unset: they are
+// about to be written whole (a decode, a read of the frame), and the standard library would set
+// a vector of a custom allocator byte by byte, which costs more than decoding. Fill them
+// explicitly where they must start clear.
 template <typename T> struct PixelAllocator {
     using value_type = T;
     PixelAllocator() = default;
     template <typename U> PixelAllocator(const PixelAllocator<U>&) {}
+    template <typename U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+    template <typename U, typename... Args> void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
     T* allocate(size_t n) {
         const size_t bytes = n * sizeof(T);
         if (!pooledSize(bytes))

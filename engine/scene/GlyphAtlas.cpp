@@ -1,6 +1,7 @@
 #include "engine/scene/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void GlyphAtlas::newPage(int minimumSize) {
     image.width = image.height = std::max(kPageSize, minimumSize);
     // White with no coverage: labels colour glyphs through the vertex colour.
     image.pixels.resize(size_t(image.width) * image.height * 4);
+    std::memset(image.pixels.data(), 0, image.pixels.size());
     for (size_t i = 0; i < image.pixels.size(); i += 4)
         image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
     pages_.emplace_back(Texture::create(std::move(image)));

@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -188,6 +189,32 @@ void Label::emitGlyphs(DrawList& list, const AffineTransform& nodeToWorld, int o
                                        {nodeToWorld.apply(Vec2(x1, y1)), c, Vec2(uv.maxX(), uv.minY())}};
         list.addQuad(image.atlas, blend_, corners);
     }
+}
+
+Rect Label::getGlyphBox() {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    auto cover = [&](int outline, Vec2 shift) {
+        const Vec2 origin = shift + Vec2(float(outlineWidth_), float(outlineWidth_));
+        for (const PlacedGlyph& placed : layout_.glyphs) {
+            const GlyphImage& image = font_->glyphImage(placed.glyph, outline);
+            if (!image.atlas)
+                continue;
+            const float x0 = origin.x + placed.pen.x + image.left, y1 = origin.y + placed.pen.y + image.top;
+            const float x1 = x0 + image.width, y0 = y1 - image.height;
+            minX = any ? std::min(minX, x0) : x0;
+            minY = any ? std::min(minY, y0) : y0;
+            maxX = any ? std::max(maxX, x1) : x1;
+            maxY = any ? std::max(maxY, y1) : y1;
+            any = true;
+        }
+    };
+    if (!font_)
+        return Rect();
+    if (shadow_)
+        cover(outlineWidth_, Vec2(shadowOffset_.width, shadowOffset_.height));
+    cover(outlineWidth_, Vec2());
+    return any ? Rect(minX, minY, maxX - minX, maxY - minY) : Rect();
 }
 
 void Label::draw(DrawList& list, const AffineTransform& nodeToWorld) {

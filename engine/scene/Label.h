@@ -61,6 +61,9 @@ public:
     // opacity show or hide and fade the letter, so actions (delay, show, fade) can type a text.
     // Null outside 0..length-1. Setting a new text drops these nodes.
     Sprite* getLetter(int index);
+    // The box the drawn glyphs cover (outline and shadow included), in the content box: where
+    // the letters' ink is, marks above and below them too. Empty when nothing shows.
+    Rect getGlyphBox();
     // The lines the text was broken into.
     size_t getStringNumLines() const { return layout_.lineWidths.size(); }
 

@@ -39,8 +39,12 @@ void ParticleEmitter::reset() {
 void ParticleEmitter::emitOne(Vec2 origin) {
     Particle p;
     p.timeToLive = std::max(1e-3f, vary(config_.life));
-    p.origin = origin + Vec2(config_.sourcePositionVariance.x * randomMinus1To1(),
-                             config_.sourcePositionVariance.y * randomMinus1To1());
+    // One draw per statement: compilers evaluate a call's arguments in different orders (g++ on
+    // x86-64 took these right to left), and the same seed must give the same place everywhere.
+    const float across = randomMinus1To1();
+    const float up = randomMinus1To1();
+    p.origin =
+        origin + Vec2(config_.sourcePositionVariance.x * across, config_.sourcePositionVariance.y * up);
     const float angle = degreesToRadians(vary(config_.angle));
     const float speed = vary(config_.speed);
     p.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;

@@ -148,7 +148,8 @@ void SceneGameOver::CloseDayBooks() {
 }
 
 void SceneGameOver::GameCloseValue() {
-    GameControl::CreatePlankNameNode(kTitleKey, OverPanel, kTitlePosition, kTitleFontSize);
+    GameControl::SetTitleOnPlank(
+        GameControl::CreatePlankNameNode(kTitleKey, OverPanel, kTitlePosition, kTitleFontSize), OverPanel);
     for (float y : kSeparatorYs) {
         Sprite* line = GameControl::CreateSprite(kSeparatorPicture, OverPanel, kOnPanelZOrder,
                                                  Vec2(kSeparatorX, y), kSeparatorScale, kCentre);

@@ -157,6 +157,9 @@ constexpr const char* kPlayTextKey = "Info_PlayGame_%d";
 constexpr const char* kInfoRestKeys[3] = {"Info_Rest_Time_Lang_%d", "Info_Rest_People_Lang_%d",
                                           "Info_Rest_AddMoney_Lang_%d"};
 constexpr Vec2 kInfoRestPositions[3] = {{1010, 195}, {1010, 155}, {1010, 115}};
+// The restaurant corner is 242 wide from x 908; its texts stand 19 left of its middle, so they
+// keep to 200 to stay clear of the card list (longer languages are narrowed).
+constexpr float kRestColumnWidth = 200;
 constexpr int kInfoRestFontSize = 24;
 constexpr Color4B kInfoRestColour{255, 211, 135, 255};
 constexpr Color4B kInfoRestOutline{142, 72, 0, 255};
@@ -755,9 +758,12 @@ void GoodsUpLayer::CreateInfoRest() {
     // promised more than ever came).
     const int lines[3] = {day.dayTimeSec, ArrivalsBeforeClose(day, SceneGame::kFirstArrivalDelay),
                           DataGoodsInfo.DecorValue[4] + DataGoodsInfo.DecorValue[5]};
-    for (int i = 0; i < 3; ++i)
-        place(RestaurantInfo, numberText(kInfoRestKeys[i], kInfoRestFontSize, lines[i]),
-              kInfoRestPositions[i], kInfoRestColour, kInfoRestOutline, kInfoRestOutlineWidth);
+    for (int i = 0; i < 3; ++i) {
+        Label* line = numberText(kInfoRestKeys[i], kInfoRestFontSize, lines[i]);
+        place(RestaurantInfo, line, kInfoRestPositions[i], kInfoRestColour, kInfoRestOutline,
+              kInfoRestOutlineWidth);
+        fitWidth(line, kRestColumnWidth);
+    }
 }
 
 void GoodsUpLayer::InitCreateRestaurantLevel() {
@@ -820,6 +826,7 @@ void GoodsUpLayer::UpDataRestaurant(bool animate) {
                                       GoodsUpRules::ShownRestaurantLevel(DataGoodsInfo.RestaurantLevel));
     placeOver(Panel, RestaurantLevelLabel, kRestLevelPosition, kInfoRestColour, kInfoRestOutline,
               kInfoRestOutlineWidth);
+    fitWidth(RestaurantLevelLabel, kRestColumnWidth);
     const float p = GoodsUpRules::RestaurantProgress(GetGoodsSumLevel(), DataGoodsInfo.RestaurantLevel);
     RestaurantBar->stopAllActions();
     if (animate)

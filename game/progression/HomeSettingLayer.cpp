@@ -31,8 +31,6 @@ constexpr Vec2 kClosePosition{690, 417};
 constexpr float kCloseShowDelay = 0.4f;
 constexpr Vec2 kTitlePosition{362, 455};
 constexpr int kTitleFontSize = 42;
-// The title stands high on its plank; Thai tone marks, above the letters, would rise out of it.
-constexpr float kThaiTitleDrop = 20;
 constexpr const char* kSettingTitleKey = "Setting_Name_Lang_%d";
 constexpr const char* kPauseTitleKey = "Pause_Name_Lang_%d";
 
@@ -90,10 +88,6 @@ int otherTrashSwitch(int index) {
     return index == kTrashTwoSwitch ? kTrashThreeSwitch : kTrashTwoSwitch;
 }
 
-Vec2 titlePosition() {
-    return PublicDataBase.LanguageId == kLangThai ? kTitlePosition - Vec2(0, kThaiTitleDrop) : kTitlePosition;
-}
-
 void replaceWithHome(bool playMusic) {
     Director::getInstance()->replaceScene(
         TransitionFade::create(kHomeFadeSeconds, SceneLoadingData::scene(playMusic)));
@@ -131,7 +125,8 @@ void HomeSettingLayer::CreateInitUI() {
     createPanel(ScreenSize.width / 2);
     CloseButton = GameControl::AddGeneralButton(kCloseFrame, Panel, kZOrder, kClosePosition, false);
     WindowButtons::OnClose(CloseButton, [this] { ClearButtonFunc(); });
-    TitleLabel = GameControl::CreatePlankNameNode(kSettingTitleKey, Panel, titlePosition(), kTitleFontSize);
+    TitleLabel = GameControl::CreatePlankNameNode(kSettingTitleKey, Panel, kTitlePosition, kTitleFontSize);
+    GameControl::SetTitleOnPlank(TitleLabel, Panel);
     createSwitches(kSettingSwitchY);
     for (int language = 0; language < kLanguageCount; ++language) {
         Button* button = GameControl::AddGeneralButton(
@@ -154,7 +149,8 @@ void HomeSettingLayer::CreateInitUI() {
 
 void HomeSettingLayer::CreateGamePauseUI() {
     createPanel(kPausePanelX);
-    TitleLabel = GameControl::CreatePlankNameNode(kPauseTitleKey, Panel, titlePosition(), kTitleFontSize);
+    TitleLabel = GameControl::CreatePlankNameNode(kPauseTitleKey, Panel, kTitlePosition, kTitleFontSize);
+    GameControl::SetTitleOnPlank(TitleLabel, Panel);
     createSwitches(kPauseSwitchY);
     for (int j = 0; j < kPauseButtonCount; ++j) {
         const PauseButtonLook& look = kPauseButtons[j];

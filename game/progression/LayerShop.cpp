@@ -72,7 +72,8 @@ void LayerShop::CreateShopInit() {
                                       kCentre);
     CloseButton = GameControl::AddGeneralButton(kClosePicture, Panel, kZOrder, kClosePosition, false);
     WindowButtons::OnClose(CloseButton, [this] { ClearButtonFunc(); });
-    GameControl::CreatePlankNameNode(kTitleKey, Panel, kTitlePosition, kTitleFontSize);
+    GameControl::SetTitleOnPlank(
+        GameControl::CreatePlankNameNode(kTitleKey, Panel, kTitlePosition, kTitleFontSize), Panel);
     for (int pack = 0; pack < kPackCount; ++pack)
         createPack(pack);
     McAnimation::CreateOpenWin(Panel, CloseButton, true, kCloseShowDelay, 1);

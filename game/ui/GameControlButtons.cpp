@@ -1,4 +1,5 @@
 #include "ui/GameControlButtons.h"
+#include "ui/WindowTitlePlank.h"
 
 #include "ui/BuilderColours.h"
 #include "ui/GameControlSprites.h"
@@ -128,6 +129,21 @@ Label* GameControl::CreatePlankNameNode(const std::string& keyFormat, Node* pare
     if (parent)
         parent->addChild(label, kTextZOrder);
     return label;
+}
+
+void GameControl::SetTitleOnPlank(Label* title, const Node* window) {
+    if (!title || !window)
+        return;
+    const Rect letters = title->getGlyphBox();
+    if (letters.size.height <= 0)
+        return;
+    const float inside = WindowTitlePlank::kHeight - 2 * WindowTitlePlank::kRim;
+    const float scale = std::min(1.0f, inside / letters.size.height);
+    title->setScale(scale);
+    const float plankMiddle =
+        window->getContentSize().height - WindowTitlePlank::kTopMargin - WindowTitlePlank::kHeight / 2;
+    const float lettersMiddle = letters.midY() - title->getContentSize().height * title->getAnchorPoint().y;
+    title->setPositionY(plankMiddle - lettersMiddle * scale);
 }
 
 void GameControl::ButtonChangeColourTextPost(bool pressed, Node* button) {

@@ -46,6 +46,10 @@ engine::Node* AddTrueButtonSpriteWith(engine::Node* parent, const std::string& s
 engine::Label* CreateAddButtonText(engine::Node* button, int colourType, const std::string& keyFormat);
 engine::Label* CreateAddButtonText(engine::Node* button, int colourType, const std::string& keyFormat,
                                    const engine::Vec2& position, int fontSize);
+// Sets a title on the name plank of its titled window picture (WindowTitlePlank): its letters,
+// marks above and below them too, centred on the plank's height and narrowed when taller than
+// the plank's inside. The title keeps its x.
+void SetTitleOnPlank(engine::Label* title, const engine::Node* window);
 // The label added to node at z 2, placed, with the text colour and outline of the colour type.
 void CreateAddNodeColorText(engine::Node* node, engine::Label* label, int colourType,
                             const engine::Vec2& position);

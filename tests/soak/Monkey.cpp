@@ -67,8 +67,11 @@ std::vector<std::string> Monkey::actionNames() const {
 
 Vec2 Monkey::anywhere() {
     const Size screen = Director::getInstance()->getVisibleSize();
-    return Vec2(std::uniform_real_distribution<float>(0, screen.width)(random_),
-                std::uniform_real_distribution<float>(0, screen.height)(random_));
+    // One draw per statement (compilers order a call's arguments differently), up before across
+    // as g++ on x86-64 drew them: a seed plays the same soak on every processor.
+    const float y = std::uniform_real_distribution<float>(0, screen.height)(random_);
+    const float x = std::uniform_real_distribution<float>(0, screen.width)(random_);
+    return Vec2(x, y);
 }
 
 void Monkey::tap(const Vec2& at) {
@@ -97,9 +100,11 @@ void Monkey::fingersDownAnywhere() {
 }
 
 void Monkey::moveFingers() {
-    for (TouchPoint& finger : fingers_)
-        finger.location = finger.location + Vec2(std::uniform_real_distribution<float>(-80, 80)(random_),
-                                                 std::uniform_real_distribution<float>(-80, 80)(random_));
+    for (TouchPoint& finger : fingers_) {
+        const float dy = std::uniform_real_distribution<float>(-80, 80)(random_); // as in anywhere()
+        const float dx = std::uniform_real_distribution<float>(-80, 80)(random_);
+        finger.location = finger.location + Vec2(dx, dy);
+    }
     Director::getInstance()->queueTouchEvent(TouchPhase::Moved, fingers_);
 }
 

@@ -77,9 +77,12 @@ Signal bubbles(double seconds, double perSecond, uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         double at = random.between(0.0, seconds - 0.06);
         double hz = random.between(300.0, 900.0);
+        // One draw per statement: the order of a call's arguments is the compiler's choice, and
+        // differs between processors.
+        float level = static_cast<float>(random.between(0.3, 1.0));
+        double length = random.between(0.03, 0.06);
         // A bubble's pitch rises as it forms and leaves.
-        mixInto(out, pop(hz, hz * 1.8, random.between(0.03, 0.06)), at,
-                static_cast<float>(random.between(0.3, 1.0)));
+        mixInto(out, pop(hz, hz * 1.8, length), at, level);
     }
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace engine;
 
 namespace {
@@ -159,6 +161,27 @@ TEST(ParticleEmitter, ParticlesFallShrinkAndFadeOverTheirLives) {
     EXPECT_NEAR(p.size, 12, 0.5f);
     EXPECT_NEAR(p.color.a, 0.5f, 0.03f);
     EXPECT_NEAR(p.color.g, 0.5f, 0.03f);
+}
+
+// The same seed gives the same particles with any compiler: the emitter's stream is rand_r on its
+// seed, and a particle's place across comes from the draw before the one for its place up.
+TEST(ParticleEmitter, ThePlaceAcrossIsDrawnBeforeThePlaceUp) {
+    ParticleConfig c = burst();
+    c.maxParticles = 1;
+    c.sourcePositionVariance = Vec2(20, 10);
+    const unsigned seed = 7;
+    ParticleEmitter emitter(c, seed);
+    emitter.update(1.0f / 60.0f, Vec2(100, 100));
+    ASSERT_EQ(emitter.particles().size(), 1u);
+    unsigned stream = seed;
+    auto draw = [&stream] {
+        return static_cast<float>(rand_r(&stream)) / static_cast<float>(RAND_MAX) * 2.0f - 1.0f;
+    };
+    draw(); // the particle's life
+    const float across = draw();
+    const float up = draw();
+    EXPECT_FLOAT_EQ(emitter.particles()[0].origin.x, 100 + 20 * across);
+    EXPECT_FLOAT_EQ(emitter.particles()[0].origin.y, 100 + 10 * up);
 }
 
 TEST(ParticleEmitter, EndColourChannelsMayKeepTheStartColour) {

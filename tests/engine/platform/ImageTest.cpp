@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
 #include <filesystem>
 #include <fstream>
 
@@ -100,6 +108,59 @@ TEST(Image, ALargePicturesPixelsLiveInAPooledBlock) {
     decoded.reset();
     EXPECT_FALSE(pool.owns(block)) << "given back";
     EXPECT_FALSE(pool.owns(checker(4, 4).pixels.data())) << "small pictures stay on the heap";
+}
+
+// Every kind of 8-bit PNG decodes straight into the picture's own pixels: gray, gray with alpha,
+// RGB and RGBA, small and large (in a pooled block), the same RGBA as the source.
+TEST(Image, EveryChannelLayoutDecodesIntoThePicturesOwnPixels) {
+    for (const auto& [width, height] : {std::pair{5, 3}, std::pair{300, 200}}) {
+        const Image source = checker(width, height);
+        for (int channels = 1; channels <= 4; ++channels) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " +
+                         std::to_string(channels) + " channels");
+            std::vector<uint8_t> samples, expected;
+            for (size_t i = 0; i < source.pixels.size(); i += 4) {
+                const uint8_t* p = &source.pixels[i];
+                const uint8_t grey = p[1];
+                const uint8_t alpha = channels % 2 == 0 ? p[3] : 255;
+                if (channels <= 2)
+                    samples.push_back(grey);
+                else
+                    samples.insert(samples.end(), {p[0], p[1], p[2]});
+                if (channels % 2 == 0)
+                    samples.push_back(p[3]);
+                if (channels <= 2)
+                    expected.insert(expected.end(), {grey, grey, grey, alpha});
+                else
+                    expected.insert(expected.end(), {p[0], p[1], p[2], alpha});
+            }
+            std::vector<uint8_t> png;
+            stbi_write_png_to_func(
+                [](void* context, void* data, int size) {
+                    auto* out = static_cast<std::vector<uint8_t>*>(context);
+                    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+                },
+                &png, width, height, channels, samples.data(), width * channels);
+            auto decoded = Image::decode(png.data(), png.size());
+            ASSERT_TRUE(decoded);
+            EXPECT_TRUE(
+                std::equal(decoded->pixels.begin(), decoded->pixels.end(), expected.begin(), expected.end()));
+            EXPECT_EQ(decoded->opaque, channels % 2 == 1);
+        }
+    }
+}
+
+// Decoding a large RGBA picture takes one block from the pool besides the picture's own pixels:
+// the decoder's inflated rows. Its output is the picture's pixels, not a third block copied.
+TEST(Image, ALargePictureIsDecodedWithoutACopyOfItsOwn) {
+    if (!kLargeBlocksPooled)
+        GTEST_SKIP() << "large blocks stay on the heap under AddressSanitizer";
+    const std::vector<uint8_t> png = checker(300, 200).encodePng();
+    LargeBlockPool& pool = LargeBlockPool::shared();
+    const size_t before = pool.counts().reused + pool.counts().mapped;
+    auto decoded = Image::decode(png.data(), png.size());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(pool.counts().reused + pool.counts().mapped - before, 2u);
 }
 
 // Stretched, every pixel comes from the nearest one: a 2 x 2 picture doubled shows each of its

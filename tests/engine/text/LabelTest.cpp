@@ -178,3 +178,45 @@ TEST_F(LabelTest, LettersTypeInThroughActionsOnTheirNodes) {
     EXPECT_EQ(shown(), 2) << "a new text starts fully shown";
     director->reset();
 }
+
+// The glyph box is where the drawn letters are: the ink of the drawn label, marks above and
+// below the letters, the outline and the shadow included.
+TEST_F(LabelTest, TheGlyphBoxIsWhereTheLettersInkIs) {
+    struct Case {
+        const char* name;
+        std::string font;
+        std::string text;
+        int outline;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"Latin descenders", kLatin, "Day's Takings", 0, false},
+        {"Latin outlined", kLatin, "Day's Takings", 3, false},
+        {"Latin shadowed", kLatin, "Shop", 0, true},
+        // สรุปยอดวันนี้: a vowel below (ุ) and marks above (ั ี ้)
+        {"Thai marks", kThai,
+         "\xE0\xB8\xAA\xE0\xB8\xA3\xE0\xB8\xB8\xE0\xB8\x9B\xE0\xB8\xA2\xE0\xB8\xAD\xE0\xB8\x94\xE0\xB8\xA7"
+         "\xE0\xB8\xB1\xE0\xB8\x99\xE0\xB8\x99\xE0\xB8\xB5\xE0\xB9\x89",
+         2, true},
+        {"Chinese", kChinese, "\xE4\xBB\x8A\xE6\x97\xA5\xE7\xBB\x93\xE7\xAE\x97", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithTTF(c.text, c.font, 40);
+        ASSERT_NE(label, nullptr);
+        if (c.outline > 0)
+            label->enableOutline(Color4B(255, 255, 255, 255), c.outline);
+        if (c.shadow)
+            label->enableShadow(Color4B(200, 200, 200, 255), Size(3, -3));
+        const Rect box = label->getGlyphBox();
+        const testing_support::InkBox ink = inkBox(render(label), kBlack);
+        ASSERT_FALSE(ink.empty());
+        // The ink lies inside the glyph pictures; their edges hold little more than the
+        // antialiased rim.
+        EXPECT_NEAR(box.minX() + 10, ink.minX, 2);
+        EXPECT_NEAR(box.maxX() + 10, ink.maxX + 1, 2);
+        EXPECT_NEAR(box.minY() + 10, ink.minY, 2);
+        EXPECT_NEAR(box.maxY() + 10, ink.maxY + 1, 2);
+    }
+    EXPECT_EQ(Label::createWithTTF(" ", kLatin, 40)->getGlyphBox().size.width, 0);
+}

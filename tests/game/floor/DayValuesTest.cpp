@@ -55,4 +55,14 @@ TEST(DayValues, DecorationsWorkInPairs) {
     EXPECT_FLOAT_EQ(day.peoplePatience, 24.0f); // 1.5 x 16
 }
 
+// Every step in single precision, each one rounded: the same day on every processor. Here a fused
+// multiply-add (what arm64 compilers do unless told not to) keeps 130 x 0.015 unrounded, the
+// interval comes out 1.5499999 instead of 1.5500002, and the day gets a 26th customer.
+TEST(DayValues, ACountOnTheEdgeOfAWholeNumberTruncatesAsWritten) {
+    const DayValues day = ComputeDayValues({31, 0, 130, 0, 0, 0, 0, 0}, DayEffectForBuff(3, -1));
+    EXPECT_EQ(day.dayTimeSec, 31);                    // 20 + 0.36 x 31 = 31.16
+    EXPECT_EQ(day.peopleCreateInterval, 1.55000019f); // 4 - (0.5 + 130 x 0.015)
+    EXPECT_EQ(day.peopleSumNum, 25);                  // 31 / 1.5500002 + 6 = 25.999998
+}
+
 } // namespace

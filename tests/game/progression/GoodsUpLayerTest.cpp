@@ -343,3 +343,33 @@ TEST_F(Upgrades, ACardsTextsDoNotRunIntoEachOtherInAnyLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+// The restaurant corner's texts (its level and what the decorations give a day) stay inside the
+// corner in every language: none runs into the card list beside it or past the board's edge.
+TEST_F(Upgrades, TheRestaurantCornersTextsStayInTheCornerInAnyLanguage) {
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        GoodsUpLayer* up = openUpgrades(goHome(5000, 6, {}, language));
+        ASSERT_NE(up, nullptr);
+        harness().advance(1);
+        const engine::Rect list = worldBoxOf(up->scrollView(0));
+        const engine::Rect board = worldBoxOf(up->panel());
+        std::vector<const engine::Label*> labels{up->restaurantLevelLabel()};
+        for (engine::Node* child : up->restaurantInfo()->getChildren())
+            labels.push_back(dynamic_cast<const engine::Label*>(child));
+        ASSERT_EQ(labels.size(), 4u);
+        constexpr float kGap = 12;   // clear of the list's edge
+        constexpr float kFrame = 34; // the board's wooden frame and the corner's margin
+        for (const engine::Label* label : labels) {
+            ASSERT_NE(label, nullptr);
+            const engine::Rect box = worldBoxOf(label);
+            EXPECT_GE(box.minX(), list.maxX() + kGap) << label->getString();
+            EXPECT_LE(box.maxX(), board.maxX() - kFrame) << label->getString();
+        }
+        quit();
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "data/SaveKeys.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Label.h"
+#include "game/progression/TitleInk.h"
 #include "support/GameScenario.h"
 #include "support/RecordingHost.h"
 #include "support/RenderCapture.h"
@@ -159,35 +160,18 @@ TEST_P(SettingsLooks, TheTitleSitsInItsPlankTheLanguageIsMarkedAndTheTrashSwitch
     harness().advance(1);
     engine::Node* panel = settings->panel();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto draw = [&] {
-        return testing_support::renderNode(panel, static_cast<int>(visible.width),
-                                           static_cast<int>(visible.height), engine::Color4B(0, 0, 0, 0));
-    };
-    const engine::Image shown = draw();
     if (const char* folder = std::getenv("SELVARINE_SHOTS")) // for looking at, not for asserting
         testing_support::renderNode(engine::Director::getInstance()->getRunningScene(),
                                     static_cast<int>(visible.width), static_cast<int>(visible.height))
             .savePng(std::string(folder) + "/settings_" + std::to_string(language) + ".png");
 
-    // The title's ink: the rows where the window differs without it. Its top stays below the
-    // plank's top edge (the picture's top, less the art's margin).
+    // The title's ink stays on its plank: its top below the plank's top edge, Thai marks too.
     engine::Label* title = settings->titleLabel();
     ASSERT_NE(title, nullptr);
-    title->setVisible(false);
-    const engine::Image untitled = draw();
-    title->setVisible(true);
-    int inkTop = -1, inkBottom = static_cast<int>(visible.height);
-    for (int y = 0; y < static_cast<int>(visible.height); ++y)
-        for (int x = 0; x < static_cast<int>(visible.width); ++x)
-            if (!(testing_support::pixelAt(shown, x, y) == testing_support::pixelAt(untitled, x, y))) {
-                inkTop = std::max(inkTop, y);
-                inkBottom = std::min(inkBottom, y);
-            }
-    ASSERT_GE(inkTop, 0);
-    // The plank is the picture's top 64 rows, below a margin of 6.
-    const float plankTop = panel->convertToWorldSpace(engine::Vec2(0, panel->getContentSize().height)).y - 6;
-    EXPECT_LE(inkTop, plankTop) << "the title's marks stand above its plank";
-    EXPECT_GE(inkBottom, plankTop - 64) << "the title sinks below its plank";
+    const TitleRows rows = titleRowsOf(panel, title);
+    ASSERT_GE(rows.inkTop, 0);
+    EXPECT_LE(rows.inkTop, rows.plankTop) << "the title's marks stand above its plank";
+    EXPECT_GE(rows.inkBottom, rows.plankBottom) << "the title sinks below its plank";
 
     // The current language, and only it, is marked.
     for (int other = 0; other < 4; ++other) {

@@ -1,6 +1,7 @@
 // Recipes of the interface: buttons, icons, bars, panels, cards, stars and badges.
 #include "tools/artgen/RecipeBook.h"
 #include "tools/artgen/Shapes.h"
+#include "ui/WindowTitlePlank.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -348,8 +349,8 @@ ART_RECIPE(panel) {
     c.shade(board ? hex(0xfbe6c4) : cream, 3, 0.1);
     if (p.param("title") == "1") {
         // The title plank across the top edge.
-        double pw = w * 0.5;
-        c.roundRect((w - pw) / 2, 6, pw, 64, 20);
+        double pw = w * WindowTitlePlank::kWidthShare;
+        c.roundRect((w - pw) / 2, WindowTitlePlank::kTopMargin, pw, WindowTitlePlank::kHeight, 20);
         c.shade(hex(0xd2452f), 3.5);
         c.roundRect((w - pw) / 2 + 10, 14, pw - 20, 10, 5);
         c.fill(white.alpha(0.2));

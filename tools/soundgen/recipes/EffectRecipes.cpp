@@ -359,8 +359,10 @@ Signal kitchenIce() {
     for (int i = 0; i < 6; ++i) {
         Signal cube = coin(random.between(2800.0, 4800.0), 0.12);
         highpass(cube, 1500.0);
-        mixInto(out, cube, 0.02 + 0.07 * i + random.between(0.0, 0.03),
-                static_cast<float>(random.between(0.4, 1.0)));
+        // One draw per statement (argument order differs between processors).
+        float level = static_cast<float>(random.between(0.4, 1.0));
+        double at = 0.02 + 0.07 * i + random.between(0.0, 0.03);
+        mixInto(out, cube, at, level);
     }
     return out;
 }
