@@ -33,18 +33,17 @@ void TextureCache::runFrameTask() {
 }
 
 void TextureCache::uploadAhead() {
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
     if (!renderer)
         return;
-    const auto start = std::chrono::steady_clock::now();
-    bool started = false;
+    const auto budget = std::chrono::microseconds(kUploadAheadMicroseconds);
     for (const auto& [key, texture] : textures_) {
         if (!texture->pixelsAtHand())
             continue;
-        if (started &&
-            std::chrono::steady_clock::now() - start >= std::chrono::microseconds(kUploadAheadMicroseconds))
+        if (std::chrono::steady_clock::now() - director->frameStart() >= budget)
             return;
-        started = renderer->uploadAhead(*texture) || started;
+        renderer->uploadAhead(*texture);
     }
 }
 

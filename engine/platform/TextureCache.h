@@ -21,8 +21,8 @@
 // demand (headless runs) nothing decodes until something draws the picture.
 //
 // In asynchronous mode (a window) the shared instance also hands the director's renderer the
-// cached pictures whose pixels are at hand and that it has not uploaded, a few each frame
-// (kUploadAheadMicroseconds), so that the uploads of a scene built at the start of its fade fall
+// cached pictures whose pixels are at hand and that it has not uploaded, in the first
+// kUploadAheadMicroseconds of each frame, so that the uploads of a scene built at the start of its fade fall
 // in the fade's frames and not all in the frame that first shows the scene.
 //
 // What a scene alone used goes with it, within a budget: once a scene change has finished (the
@@ -58,8 +58,8 @@ public:
     // next day find the largest of theirs without decoding them again; no more, for the
     // window's memory (the sheets alone hold 45 MiB).
     static constexpr size_t kWindowKeptPictureBudget = size_t{8} << 20;
-    // The time a frame gives to uploads ahead: after it, no further picture starts this frame
-    // (one always may: a picture larger than the budget goes alone).
+    // Uploads ahead start only while the frame's work so far is under this: a frame that has
+    // built a scene in its input step uploads nothing, a light one at least one picture.
     static constexpr int kUploadAheadMicroseconds = 3000;
     using Callback = std::function<void(Texture*)>;
 

@@ -173,6 +173,7 @@ void Director::mainLoop(float dt) {
     }
     deltaTime_ = dt;
     ++totalFrames_;
+    frameStart_ = std::chrono::steady_clock::now();
 
     applyPendingScene();
     deliverQueuedInput();

@@ -24,6 +24,7 @@
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/DrawList.h"
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -100,6 +101,9 @@ public:
     void postToMainThread(std::function<void()> task);
     // A task run in every frame's input step, after the posted tasks, until removed.
     int addFrameTask(std::function<void()> task);
+    // When the frame now running began (mainLoop's start): a frame task can tell how much of
+    // the frame the input step has used already.
+    std::chrono::steady_clock::time_point frameStart() const { return frameStart_; }
     void removeFrameTask(int id);
 
     // Back to a fresh director: scenes torn down and dropped, every timer, action, listener,
@@ -131,6 +135,7 @@ private:
     uint64_t totalFrames_ = 0;
     uint64_t sceneChanges_ = 0;
     float deltaTime_ = 0;
+    std::chrono::steady_clock::time_point frameStart_ = std::chrono::steady_clock::now();
     Color4B clearColor_{0, 0, 0, 255};
 
     Scheduler scheduler_;

@@ -624,4 +624,34 @@ TEST_F(TextureCacheTest, InAWindowPicturesAtHandAreHandedToTheRendererBeforeThey
     shared.removeAllTextures();
 }
 
+// The uploads ahead take only what a frame leaves: one whose input step has used the budget
+// already (a scene built on a tap) uploads nothing, and the next frame does it.
+TEST_F(TextureCacheTest, AFrameThatHasWorkedItsBudgetAlreadyUploadsNothingAhead) {
+    HeadlessHarness harness;
+    TextureCache& shared = TextureCache::getInstance();
+    shared.removeAllTextures();
+    const bool decodeOnDemand = shared.decodeOnDemand();
+    shared.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
+    shared.setDecodeOnDemand(false);
+    write("later.png", solidImage(3, 3, {1, 2, 3, 255}));
+    UploadingRenderer renderer;
+    Director::getInstance()->setRenderer(&renderer);
+    RefPtr<Texture> later(shared.addImage("later.png"));
+    ASSERT_NE(later, nullptr);
+    for (int wait = 0; wait < 2000 && !later->pixelsAtHand(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(later->pixelsAtHand());
+    Director::getInstance()->postToMainThread([] {
+        std::this_thread::sleep_for(std::chrono::microseconds(TextureCache::kUploadAheadMicroseconds + 1000));
+    });
+    harness.step();
+    EXPECT_TRUE(renderer.handed.empty());
+    harness.step();
+    EXPECT_EQ(renderer.handed, std::vector<std::string>{later->path()});
+    Director::getInstance()->setRenderer(nullptr);
+    shared.setCompletionMode(TextureCache::CompletionMode::Deterministic);
+    shared.setDecodeOnDemand(decodeOnDemand);
+    shared.removeAllTextures();
+}
+
 } // namespace
