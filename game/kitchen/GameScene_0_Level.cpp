@@ -30,7 +30,6 @@ using namespace DishCatalogue;
 constexpr int kFoodRice = FoodRice, kFoodGruel = FoodGruelBase, kFoodBamboo = FoodBasket,
               kFoodDrink = FoodDrink, kFoodMango = FoodMango, kFoodIce = FoodIce,
               kFoodDessert0 = FoodDessert0;
-constexpr const auto& kPileFood = GameScene_0_Level::kPileFood;
 
 constexpr int kFixtureZOrder = 2;
 constexpr int kStoveTopZOrder = 25;
