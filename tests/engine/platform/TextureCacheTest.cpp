@@ -56,6 +56,23 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
+    // The pictures the cache decoded, in order, each with whether it was on the main thread.
+    struct DecodeLog {
+        using Entries = std::vector<std::pair<std::string, bool>>;
+        Entries entries() {
+            std::lock_guard lock(mutex);
+            return decodes;
+        }
+        std::mutex mutex;
+        Entries decodes;
+    };
+    void recordDecodes(DecodeLog& log) {
+        cache_.setDecodeObserver([&log, mainThread = std::this_thread::get_id()](const std::string& name) {
+            std::lock_guard lock(log.mutex);
+            log.decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
+        });
+    }
+
     std::filesystem::path dir_;
     TextureCache cache_;
 };
@@ -288,13 +305,8 @@ namespace {
 TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesTurn) {
     write("ahead.png", solidImage(3, 1, {0, 0, 0, 255}));
     write("asked.png", solidImage(2, 1, {0, 0, 0, 255}));
-    const auto mainThread = std::this_thread::get_id();
-    std::mutex decodeMutex;
-    std::vector<std::pair<std::string, bool>> decodes; // (name, on the main thread)
-    cache_.setDecodeObserver([&](const std::string& name) {
-        std::lock_guard lock(decodeMutex);
-        decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
-    });
+    DecodeLog log;
+    recordDecodes(log);
     cache_.prefetch("ahead.png");
     cache_.prefetch("ahead.png"); // on its way already
     EXPECT_EQ(cache_.prefetchingCount(), 1u);
@@ -314,9 +326,7 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsDecodedOnTheLoaderAndTakesNoFramesT
     EXPECT_EQ(cache_.prefetchingCount(), 0u);
     cache_.prefetch("ahead.png");
     EXPECT_EQ(cache_.prefetchingCount(), 0u) << "cached already";
-    std::lock_guard lock(decodeMutex);
-    EXPECT_EQ(decodes,
-              (std::vector<std::pair<std::string, bool>>{{"ahead.png", false}, {"asked.png", false}}));
+    EXPECT_EQ(log.entries(), (DecodeLog::Entries{{"ahead.png", false}, {"asked.png", false}}));
 }
 
 TEST_F(TextureCacheTest, TheDecodeObserverMayChangeWhileTheLoaderRuns) {
@@ -451,13 +461,8 @@ TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWi
     translucent.pixels[7] = 3;
     write("plain.png", translucent);
     write("sheet.qdn", translucent, true);
-    const auto mainThread = std::this_thread::get_id();
-    std::mutex decodeMutex;
-    std::vector<std::pair<std::string, bool>> decodes; // (name, on the main thread)
-    cache_.setDecodeObserver([&](const std::string& name) {
-        std::lock_guard lock(decodeMutex);
-        decodes.emplace_back(name, std::this_thread::get_id() == mainThread);
-    });
+    DecodeLog log;
+    recordDecodes(log);
     cache_.setCompletionMode(TextureCache::CompletionMode::Asynchronous);
     for (const char* name : {"plain.png", "sheet.qdn"}) {
         SCOPED_TRACE(name);
@@ -465,18 +470,13 @@ TEST_F(TextureCacheTest, InAWindowASynchronousLoadIsDecodedOnTheLoaderAndDrawnWi
         ASSERT_NE(texture, nullptr);
         EXPECT_EQ(texture->getContentSize(), Size(6, 4));
         EXPECT_EQ(cache_.addImage(name), texture);
-        for (int wait = 0; wait < 2000; ++wait) {
-            std::lock_guard lock(decodeMutex);
-            if (decodes.size() == (std::string(name) == "plain.png" ? 1u : 2u))
-                break;
+        const size_t decodedByNow = std::string(name) == "plain.png" ? 1u : 2u;
+        for (int wait = 0; wait < 2000 && log.entries().size() < decodedByNow; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         EXPECT_EQ(texture->pixels(), translucent.pixels);
         EXPECT_FALSE(texture->isOpaque());
     }
-    std::lock_guard lock(decodeMutex);
-    EXPECT_EQ(decodes,
-              (std::vector<std::pair<std::string, bool>>{{"plain.png", false}, {"sheet.qdn", false}}));
+    EXPECT_EQ(log.entries(), (DecodeLog::Entries{{"plain.png", false}, {"sheet.qdn", false}}));
 }
 
 // Damaged data under a sound header is found only when decoded: then the stand-in picture is
