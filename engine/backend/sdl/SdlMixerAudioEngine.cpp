@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 namespace engine {
@@ -20,9 +21,14 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 
 // Decodes a whole effect file into a chunk in the device's format; null when it does not decode.
+// One decode at a time: SDL_mixer's loaders are not safe to run on two threads at once (a main
+// thread decoding an effect it needs now while the decoder thread decodes another one failed
+// now and then as "cannot load effect").
 Mix_Chunk* decodeEffect(const std::vector<uint8_t>& bytes) {
     if (bytes.empty())
         return nullptr;
+    static std::mutex oneDecodeAtATime;
+    std::lock_guard lock(oneDecodeAtATime);
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
 }
 
